@@ -1,0 +1,78 @@
+#include "PlayerTurn.h"
+
+#include "Platform.h"
+#include "ProgramState.h"
+
+std::string GuessTextFromIndexes() {
+    std::string text = std::to_string(State.GuessDigitIndex[1] + 1);
+    for (std::size_t pos = 2; pos <= 4; ++pos) {
+        const int index = State.GuessDigitIndex[pos];
+        text += index == 9 ? std::string("0") : std::to_string(index + 1);
+    }
+    return text;
+}
+
+void PlayerTurn() {
+    State.GuessEntered = false;
+    Ui().GBut().SetVisible(true);
+    Ui().GBut().SetEnabled(true);
+    Ui().GBut().SetFocus();
+
+    // Block until a window message arrives, let its handlers run, then look
+    // at what they left: a confirmed guess or a request to stop.
+    for (;;) {
+        Ui().ProcessMessages();
+        if (GameMustStop()) return;
+        if (State.GuessEntered) break;
+        Ui().WaitMessage();
+    }
+
+    State.PlayerGuess = ParseNumber(GuessTextFromIndexes());
+    const auto hits = CountHits(State.PlayerGuess, State.SecretNumber);
+    const auto bulls = CountBulls(State.PlayerGuess, State.SecretNumber);
+    const std::string rating =
+        State.PlayerGuess.Text + " Hits:" + std::to_string(hits) + " Bulls:" + std::to_string(bulls);
+
+    if (GameMustStop()) return;
+    Ui().ProcessMessages();
+    if (GameMustStop()) return;
+
+    Ui().ShowMessage(rating);
+    Ui().Memo1().AddLine(rating);
+    Ui().Memo1().SetScrollBars(Ui().Memo1().LineCount() <= 11 ? ScrollStyle::ssNone : ScrollStyle::ssVertical);
+    Ui().ProcessMessages();
+
+    if (bulls == 4) State.PlayerSolved = true;
+    State.PlayerTurnPending = false;
+    State.ComputerTurnPending = true;
+    Ui().GBut().SetVisible(false);
+    Ui().GBut().SetEnabled(false);
+    Ui().ProcessMessages();
+}
+
+void PlaySolo() {
+    if (State.TurnNumber == 1) State.SecretNumber = MakeSecretNumber();
+
+    while (!State.PlayerSolved) {
+        State.WaitingForPlayer = true;
+        PlayerTurn();
+        if (GameMustStop()) return;
+        State.WaitingForPlayer = false;
+
+        for (auto& index : State.GuessDigitIndex) index = -1;
+        ++State.TurnNumber;
+        SetTurnCaption();
+        Ui().Label1().SetCaption(State.TurnCaption);
+        Ui().ProcessMessages();
+    }
+    if (GameMustStop()) return;
+
+    --State.TurnNumber;
+    // Each step is stored in the 6-byte form before the next one uses it.
+    const Real48 p = Real48::FromLongDouble(State.AverageTurns.ToLongDouble() * State.WinCount);
+    const Real48 s = Real48::FromLongDouble(p.ToLongDouble() + State.TurnNumber);
+    ++State.WinCount;
+    State.AverageTurns = Real48::FromLongDouble(s.ToLongDouble() / State.WinCount);
+
+    Ui().ShowMessage("That's It! You Won in " + std::to_string(State.TurnNumber) + " Turns!");
+}

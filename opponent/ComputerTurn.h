@@ -1,0 +1,6 @@
+// One guess of the computer in a match: choose it by the strength, announce
+// it, take the player's rating from the answer dialog, narrow the
+// candidates, and end the match as aborted when no candidate is left.
+#pragma once
+
+void ComputerTurn();

@@ -1,0 +1,143 @@
+// A stand-in for the windows: it plays the player's part from a script and
+// records everything the game showed. Each time the game waits for the
+// player, the next scripted action runs; each time the answer dialog opens,
+// the next scripted answer is given (or an honest one, if a secret is set).
+//
+//   ScriptedPlayer player;                 // installs itself, fresh state
+//   player.Guess("1052").Guess("3467");    // what the player will enter
+//   StartGame();
+//   EXPECT_EQ(player.messages.back(), "That's It! You Won in 2 Turns!");
+#pragma once
+
+#include "Platform.h"
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
+struct LabelState {
+    std::string caption;
+    bool visible = false;
+    bool enabled = false;
+};
+
+class ScriptedPlayer : public Platform {
+public:
+    // Installs the player as the platform and resets ProgramState to its
+    // start-up values with a fixed random seed.
+    explicit ScriptedPlayer(std::uint64_t seed = 1);
+    ~ScriptedPlayer() override;
+
+    // --- What the player does at the next wait for a guess ---------------
+    // Four digits typed and confirmed, e.g. "5012".
+    ScriptedPlayer& Guess(const std::string& digits);
+    // The guess dialog left with OK (GuessDigitIndex as given, -1 for an
+    // empty row) or with Cancel.
+    ScriptedPlayer& GuessIndexes(std::int16_t a, std::int16_t b, std::int16_t c, std::int16_t d);
+    ScriptedPlayer& CancelGuess();
+    ScriptedPlayer& IncompleteGuess(); // OK with the last row empty
+    ScriptedPlayer& ConfirmExit();     // Exit, answered Yes
+    ScriptedPlayer& DeclineExit();     // Exit, answered No
+    ScriptedPlayer& CloseWindow();     // title-bar close or Alt+F4
+    ScriptedPlayer& ChooseStartGame(); // the Start Game command
+    // Any other action at the next wait.
+    ScriptedPlayer& AtWait(std::function<void()> action);
+    // Guesses the secret number at once (used to end a game quickly).
+    ScriptedPlayer& GuessTheSecret();
+
+    // --- What the player answers in the answer dialog ---------------------
+    ScriptedPlayer& Answer(std::int16_t bulls, std::int16_t hits);
+    ScriptedPlayer& CancelAnswer();
+    ScriptedPlayer& AnswerOnlyBulls(std::int16_t bulls);
+    // Rate every further computer guess honestly against this number (once
+    // the scripted answers are used up).
+    ScriptedPlayer& HonestAgainst(std::int16_t playerSecret);
+
+    // Runs action at the n-th call (1-based, counting from now) of
+    // ProcessMessages, e.g. to quit while the computer thinks.
+    ScriptedPlayer& AtProcessMessages(long n, std::function<void()> action);
+
+    // --- What the game showed ---------------------------------------------
+    std::vector<std::string> messages; // every message box, in order
+    std::vector<std::string> history;  // Memo1's lines as they stand
+    std::vector<std::string> events;   // everything, in order, one line each
+    LabelState label1, label2, label3;
+    std::vector<std::string> label3Captions; // every caption Label3 showed
+    bool memoVisible = false, memoEnabled = false;
+    ScrollStyle memoScrollBars = ScrollStyle::ssNone;
+    bool gbutVisible = false, gbutEnabled = false, gbutFocused = false;
+    int compGuessShown = 0;
+    long processCalls = 0;
+    long waitCalls = 0;
+    bool terminated = false; // Terminate() was called
+    bool halted = false;     // Halt() was called
+    // Something was shown after the program had been ended.
+    bool shownAfterEnd = false;
+
+    std::size_t PendingActions() const { return actions_.size(); }
+
+    // --- Platform ----------------------------------------------------------
+    LabelControl& Label1() override { return label1Control_; }
+    LabelControl& Label2() override { return label2Control_; }
+    LabelControl& Label3() override { return label3Control_; }
+    MemoControl& Memo1() override { return memo_; }
+    ButtonControl& GBut() override { return button_; }
+    void ShowMessage(const std::string& text) override;
+    void ShowCompGuess() override;
+    void ProcessMessages() override;
+    void WaitMessage() override;
+    void Terminate() override;
+    void Halt() override;
+
+private:
+    class Label : public LabelControl {
+    public:
+        Label(ScriptedPlayer& owner, LabelState& state, std::string name)
+            : owner_(owner), state_(state), name_(std::move(name)) {}
+        void SetCaption(const std::string& caption) override;
+        void SetVisible(bool visible) override { state_.visible = visible; }
+        void SetEnabled(bool enabled) override { state_.enabled = enabled; }
+
+    private:
+        ScriptedPlayer& owner_;
+        LabelState& state_;
+        std::string name_;
+    };
+    class Memo : public MemoControl {
+    public:
+        explicit Memo(ScriptedPlayer& owner) : owner_(owner) {}
+        void AddLine(const std::string& line) override;
+        int LineCount() const override { return static_cast<int>(owner_.history.size()); }
+        void Clear() override { owner_.history.clear(); }
+        void SetVisible(bool visible) override { owner_.memoVisible = visible; }
+        void SetEnabled(bool enabled) override { owner_.memoEnabled = enabled; }
+        void SetScrollBars(ScrollStyle style) override { owner_.memoScrollBars = style; }
+
+    private:
+        ScriptedPlayer& owner_;
+    };
+    class Button : public ButtonControl {
+    public:
+        explicit Button(ScriptedPlayer& owner) : owner_(owner) {}
+        void SetVisible(bool visible) override;
+        void SetEnabled(bool enabled) override { owner_.gbutEnabled = enabled; }
+        void SetFocus() override { owner_.gbutFocused = true; }
+
+    private:
+        ScriptedPlayer& owner_;
+    };
+
+    void Record(const std::string& event);
+
+    Label label1Control_{*this, label1, "Label1"};
+    Label label2Control_{*this, label2, "Label2"};
+    Label label3Control_{*this, label3, "Label3"};
+    Memo memo_{*this};
+    Button button_{*this};
+    std::deque<std::function<void()>> actions_;
+    std::deque<std::function<void()>> answers_;
+    std::int16_t honestSecret_ = 0;
+    std::vector<std::pair<long, std::function<void()>>> processHooks_;
+};

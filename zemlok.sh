@@ -1,0 +1,53 @@
+#!/bin/sh
+# Sets up what is missing, builds, and then plays or tests.
+#   ./zemlok.sh play       build and start the game
+#   ./zemlok.sh test       build and run every test
+#   ./zemlok.sh sanitize   the same tests under AddressSanitizer and UBSan
+set -eu
+cd "$(dirname "$0")"
+
+PACKAGES="cmake g++ make qt6-base-dev libgl-dev libgtest-dev libbenchmark-dev xvfb xauth desktop-file-utils appstream"
+
+setup() {
+    missing=""
+    for p in $PACKAGES; do
+        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed" || missing="$missing $p"
+    done
+    [ -z "$missing" ] && return 0
+    echo "Installing:$missing"
+    if [ "$(id -u)" -eq 0 ]; then sudo=""; else sudo="sudo"; fi
+    $sudo apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq $missing
+}
+
+build() { # build <dir> [cmake options...]
+    dir=$1; shift
+    cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZEMLOK_WERROR=ON "$@" >/dev/null
+    cmake --build "$dir" -j "$(nproc)"
+}
+
+run_tests() { # run_tests <dir>
+    QT_QPA_PLATFORM=offscreen ctest --test-dir "$1" --output-on-failure -j "$(nproc)" --timeout 600
+}
+
+case "${1:-}" in
+play)
+    setup
+    build build
+    exec ./build/ui/zemlok
+    ;;
+test)
+    setup
+    build build
+    run_tests build
+    ;;
+sanitize)
+    setup
+    build build-sanitize -DZEMLOK_SANITIZE=ON -DZEMLOK_BUILD_BENCH=OFF
+    ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 run_tests build-sanitize
+    ;;
+*)
+    echo "usage: $0 play|test|sanitize" >&2
+    exit 2
+    ;;
+esac
