@@ -1,0 +1,5 @@
+#include "Unit2.h"
+
+TOpDialog* OpDialog = nullptr;
+
+TOpDialog::TOpDialog(QWidget* parent) : QDialog(parent) { setWindowTitle("TOpDialog"); }

@@ -1,0 +1,5 @@
+#include "Unit5.h"
+
+TCompGuess* CompGuess = nullptr;
+
+TCompGuess::TCompGuess(QWidget* parent) : QDialog(parent) { setWindowTitle("TCompGuess"); }
