@@ -50,6 +50,8 @@ ScriptedPlayer& ScriptedPlayer::GuessIndexes(std::int16_t a, std::int16_t b, std
 ScriptedPlayer& ScriptedPlayer::CancelGuess() {
     return AtWait([] {
         GuessButtonPressed();
+        // The dialog opens empty; one digit is picked before Cancel.
+        for (auto& index : State.GuessDigitIndex) index = -1;
         State.GuessDigitIndex[1] = 0;
         State.GuessEntered = false;
     });
@@ -96,6 +98,12 @@ ScriptedPlayer& ScriptedPlayer::GuessTheSecret() {
     });
 }
 
+ScriptedPlayer& ScriptedPlayer::PinSecret(const std::string& digits) {
+    if (digits.size() != 4) throw std::invalid_argument("a secret number has four digits: " + digits);
+    pinnedSecret_ = digits;
+    return *this;
+}
+
 ScriptedPlayer& ScriptedPlayer::Answer(std::int16_t bulls, std::int16_t hits) {
     answers_.push_back([bulls, hits] {
         State.AnswerBulls = bulls;
@@ -107,6 +115,11 @@ ScriptedPlayer& ScriptedPlayer::Answer(std::int16_t bulls, std::int16_t hits) {
 ScriptedPlayer& ScriptedPlayer::CancelAnswer() { return Answer(-1, -1); }
 
 ScriptedPlayer& ScriptedPlayer::AnswerOnlyBulls(std::int16_t bulls) { return Answer(bulls, -1); }
+
+ScriptedPlayer& ScriptedPlayer::AnswerBy(std::function<void()> rate) {
+    answers_.push_back(std::move(rate));
+    return *this;
+}
 
 ScriptedPlayer& ScriptedPlayer::HonestAgainst(std::int16_t playerSecret) {
     honestSecret_ = playerSecret;
@@ -172,6 +185,10 @@ void ScriptedPlayer::ProcessMessages() {
 
 void ScriptedPlayer::WaitMessage() {
     ++waitCalls;
+    if (!pinnedSecret_.empty()) {
+        State.SecretNumber = ParseNumber(pinnedSecret_);
+        pinnedSecret_.clear();
+    }
     if (actions_.empty())
         throw std::runtime_error("the game waits for the player with nothing left in the script (turn " +
                                  std::to_string(State.TurnNumber) + ")");

@@ -46,11 +46,19 @@ public:
     ScriptedPlayer& AtWait(std::function<void()> action);
     // Guesses the secret number at once (used to end a game quickly).
     ScriptedPlayer& GuessTheSecret();
+    // From the next wait for a guess on, the computer's secret number is
+    // this one: the game has drawn its own by then and rated nothing yet.
+    // Set it again before each game that needs it.
+    ScriptedPlayer& PinSecret(const std::string& digits);
 
     // --- What the player answers in the answer dialog ---------------------
     ScriptedPlayer& Answer(std::int16_t bulls, std::int16_t hits);
     ScriptedPlayer& CancelAnswer();
     ScriptedPlayer& AnswerOnlyBulls(std::int16_t bulls);
+    // The next answer is whatever rate() leaves in State.AnswerBulls and
+    // State.AnswerHits when the dialog opens (it may look at
+    // State.ComputerGuess).
+    ScriptedPlayer& AnswerBy(std::function<void()> rate);
     // Rate every further computer guess honestly against this number (once
     // the scripted answers are used up).
     ScriptedPlayer& HonestAgainst(std::int16_t playerSecret);
@@ -67,6 +75,7 @@ public:
     std::vector<std::string> label3Captions; // every caption Label3 showed
     bool memoVisible = false, memoEnabled = false;
     ScrollStyle memoScrollBars = ScrollStyle::ssNone;
+    std::vector<ScrollStyle> scrollBarsSet; // every style given to Memo1, in order
     bool gbutVisible = false, gbutEnabled = false, gbutFocused = false;
     int compGuessShown = 0;
     long processCalls = 0;
@@ -113,7 +122,10 @@ private:
         void Clear() override { owner_.history.clear(); }
         void SetVisible(bool visible) override { owner_.memoVisible = visible; }
         void SetEnabled(bool enabled) override { owner_.memoEnabled = enabled; }
-        void SetScrollBars(ScrollStyle style) override { owner_.memoScrollBars = style; }
+        void SetScrollBars(ScrollStyle style) override {
+            owner_.memoScrollBars = style;
+            owner_.scrollBarsSet.push_back(style);
+        }
 
     private:
         ScriptedPlayer& owner_;
@@ -139,5 +151,6 @@ private:
     std::deque<std::function<void()>> actions_;
     std::deque<std::function<void()>> answers_;
     std::int16_t honestSecret_ = 0;
+    std::string pinnedSecret_; // empty: the game's own draw stands
     std::vector<std::pair<long, std::function<void()>>> processHooks_;
 };
