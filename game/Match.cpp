@@ -34,6 +34,13 @@ bool RunTurn(Turn turn) {
     return !State.RestartRequested;
 }
 
+void HideProgressLabels() {
+    for (LabelControl* label : {&Ui().Label2(), &Ui().Label3()}) {
+        label->SetVisible(false);
+        label->SetEnabled(false);
+    }
+}
+
 bool ComputerStarts() {
     switch (State.StartOrder) {
     case 0: return false;
@@ -87,12 +94,21 @@ void StartGame() {
         return;
     }
     State.GameLoopRunning = true;
+    bool abandoned = false;
     do {
         State.RestartRequested = false;
         State.WaitingForPlayer = false;
+        // A pass of the abandoned game may have stopped with its progress
+        // labels still showing.
+        if (abandoned) HideProgressLabels();
         RunGame();
+        abandoned = State.RestartRequested;
     } while (State.RestartRequested && !State.QuitRequested);
     State.GameLoopRunning = false;
+    // Once no game runs, nothing may keep the Options command locked (a
+    // quit or abandoned game never reached an ending).
+    State.GameInProgress = false;
+    State.RestartRequested = false;
     if (State.QuitRequested) Ui().Terminate();
 }
 
@@ -132,6 +148,7 @@ void PlayMatch() {
         if (!State.PlayerStartedMatch) {
             ++State.TurnNumber;
             ShowTurnCaption();
+            if (GameMustStop()) return;
         }
         if (State.ComputerTurnPending && !State.GameAborted) {
             if (!RunTurn(ComputerTurn)) return;
@@ -140,6 +157,8 @@ void PlayMatch() {
                 if (!RunTurn(PlayerTurn)) return;
                 ClearGuessDigits();
                 Ui().ProcessMessages();
+                // Between turns now: a game abandoned here must not be counted.
+                if (GameMustStop()) return;
             }
             if (State.ComputerSolved && !State.GameAborted) {
                 if (State.PlayerSolved)

@@ -1,17 +1,20 @@
 #include "ComputerTurn.h"
 
 #include "CandidateList.h"
-#include "DeepThought.h"
-#include "Elimination.h"
+#include "ComputerPlayer.h"
 #include "Platform.h"
 #include "ProgramState.h"
 
 void ComputerTurn() {
-    const std::int16_t g = State.ComputerType != 2 ? PickRandomCandidate(State.Candidates) : DeepThoughtGuess();
+    const auto computer = MakeComputerPlayer(State.ComputerType);
+    const std::int16_t g = computer->ChooseGuess();
     if (GameMustStop()) return;
 
     State.ComputerGuess = ParseNumber(std::to_string(g));
     Ui().ProcessMessages();
+    // An abandoned game announces nothing more; a quit is left to the test
+    // after the elimination.
+    if (State.RestartRequested) return;
     Ui().ShowMessage("Computer Guess Is:" + State.ComputerGuess.Text);
 
     State.AnswerBulls = -1;
@@ -19,22 +22,20 @@ void ComputerTurn() {
     do {
         Ui().ShowCompGuess();
         Ui().ProcessMessages();
+        if (State.RestartRequested) return;
     } while (State.AnswerBulls == -1 || State.AnswerHits == -1);
     Ui().ProcessMessages();
 
     if (State.AnswerHits + State.AnswerBulls < 3 && State.TurnNumber >= 1) State.PoorFirstAnswer = true;
     if (State.AnswerBulls == 4) State.ComputerSolved = true;
 
+    // The turn-2 probe may be no candidate; it is rated against all the same.
     if (ContainsCandidate(State.Candidates, State.ComputerGuess.Value))
         RemoveCandidate(State.Candidates, State.ComputerGuess.Value);
-    if (!State.ComputerSolved) {
-        if (State.ComputerType == 0)
-            BeginnerFilter(State.AnswerHits, State.AnswerBulls);
-        else
-            ExactFilter(State.AnswerHits, State.AnswerBulls);
-    }
+    if (!State.ComputerSolved) computer->Eliminate(State.AnswerHits, State.AnswerBulls);
     if (GameMustStop()) return;
 
+    // Only contradicting answers can leave no candidate without a solve.
     if (CountCandidates(State.Candidates) == 0 && !State.ComputerSolved) {
         Ui().ShowMessage("Liar!!!!!!");
         Ui().ShowMessage("Anyway,My Number was:" + State.SecretNumber.Text);

@@ -7,6 +7,8 @@
 #include "Random.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
 #include <string>
 
@@ -19,6 +21,24 @@ struct Slot {
 constexpr Slot kSlots[13] = {{0, 0}, {1, 0}, {2, 0}, {3, 0}, {0, 1}, {1, 1}, {2, 1},
                              {0, 2}, {1, 2}, {2, 2}, {0, 3}, {1, 3}, {0, 4}};
 
+// EstimateBulls(x, g) is the number of zero digits of |g - x| written with
+// four digits; the difference of two valid numbers stays below 10000.
+constexpr std::array<std::uint8_t, 10000> kZeroDigits = [] {
+    std::array<std::uint8_t, 10000> zeros{};
+    for (int n = 0; n < 10000; ++n)
+        zeros[n] = static_cast<std::uint8_t>((n / 1000 == 0) + (n / 100 % 10 == 0) + (n / 10 % 10 == 0) +
+                                             (n % 10 == 0));
+    return zeros;
+}();
+
+// The number of zero nibbles of a 16-bit word: equal digits of two numbers
+// packed one per nibble XOR to zero.
+inline unsigned ZeroNibbles(unsigned word) {
+    unsigned nonZero = word | (word >> 1);
+    nonZero |= nonZero >> 2;
+    return 4u - static_cast<unsigned>(std::popcount(nonZero & 0x1111u));
+}
+
 void ShowProgressLabels(bool shown) {
     for (LabelControl* label : {&Ui().Label2(), &Ui().Label3()}) {
         label->SetVisible(shown);
@@ -26,6 +46,9 @@ void ShowProgressLabels(bool shown) {
     }
 }
 
+// Every candidate scored against the list, in list order; one of the lowest
+// scored is drawn. The list cannot change during the pass (a new game only
+// starts once this one has unwound), so one copy of it serves the whole pass.
 std::int16_t ScoringPass() {
     CandidateList best;
     std::int16_t processed = 0;
@@ -35,9 +58,11 @@ std::int16_t ScoringPass() {
     Ui().Label3().SetCaption("0%");
     Ui().ProcessMessages();
     const std::int16_t total = CountCandidates(State.Candidates);
+    const ScoringTable table(State.Candidates);
     for (const CandidateNode* node = State.Candidates.Head(); node; node = node->Next.get()) {
         ++processed;
-        const std::int16_t s = GuessScore(node->Value);
+        ClassSizes sizes = table.ClassSizesOf(node->Value);
+        const std::int16_t s = MedianClassSize(sizes);
         if (GameMustStop()) return 0;
         if (processed % 10 == 0) {
             const double percent = std::nearbyint(static_cast<double>(processed) / total * 100.0);
@@ -56,6 +81,7 @@ std::int16_t ScoringPass() {
     return PickRandomCandidate(best);
 }
 
+// A number sharing no digit with the first guess, drawn digit by digit.
 std::int16_t Probe() {
     Ui().ProcessMessages();
     bool used[10] = {};
@@ -75,17 +101,42 @@ std::int16_t Probe() {
 
 } // namespace
 
-ClassSizes ClassSizesOf(std::int16_t g) {
-    ClassSizes sizes;
-    for (std::size_t k = 1; k <= 13; ++k) {
-        const Slot slot = kSlots[k - 1];
-        std::int16_t n = 0;
-        for (const CandidateNode* node = State.Candidates.Head(); node; node = node->Next.get())
-            if (CountValueHits(node->Value, g) == slot.hits && EstimateBulls(node->Value, g) == slot.bulls) ++n;
-        sizes[k] = n;
+ScoringTable::Entry ScoringTable::EntryOf(std::int16_t value) {
+    Entry e{value, 0, 0};
+    for (auto digit : DigitsOf(value)) {
+        e.nibbles = static_cast<std::uint16_t>((e.nibbles << 4) | digit);
+        e.digitMask = static_cast<std::uint16_t>(e.digitMask | (1u << digit));
     }
+    return e;
+}
+
+ScoringTable::ScoringTable(const CandidateList& candidates) {
+    for (const CandidateNode* node = candidates.Head(); node; node = node->Next.get())
+        entries_.push_back(EntryOf(node->Value));
+}
+
+ClassSizes ScoringTable::ClassSizesOf(std::int16_t g) const {
+    const Entry guess = EntryOf(g);
+    // Counted by (estimate, Hits) in one walk; the 13 slots are read off
+    // afterwards, and pairs that are no class are simply never read.
+    std::array<int, 25> counts{};
+    for (const Entry& x : entries_) {
+        const unsigned exactBulls = ZeroNibbles(static_cast<unsigned>(x.nibbles ^ guess.nibbles));
+        // With distinct digits the ordered pairs (i != j) of equal digits are
+        // the shared digits less the ones in place.
+        const unsigned hits = static_cast<unsigned>(std::popcount(static_cast<unsigned>(x.digitMask & guess.digitMask))) -
+                              exactBulls;
+        const int difference = g - x.value;
+        const unsigned estimate = kZeroDigits[static_cast<std::size_t>(difference < 0 ? -difference : difference)];
+        ++counts[estimate * 5 + hits];
+    }
+    ClassSizes sizes;
+    for (std::size_t k = 1; k <= 13; ++k)
+        sizes[k] = static_cast<std::int16_t>(counts[static_cast<std::size_t>(kSlots[k - 1].bulls * 5 + kSlots[k - 1].hits)]);
     return sizes;
 }
+
+ClassSizes ClassSizesOf(std::int16_t g) { return ScoringTable(State.Candidates).ClassSizesOf(g); }
 
 std::int16_t GuessScore(std::int16_t g) {
     ClassSizes sizes = ClassSizesOf(g);

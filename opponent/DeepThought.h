@@ -3,9 +3,11 @@
 // candidate whose rating classes split the remaining candidates best.
 #pragma once
 
+#include "CandidateList.h"
 #include "OneBased.h"
 
 #include <cstdint>
+#include <vector>
 
 using ClassSizes = OneBased<std::int16_t, 13>;
 
@@ -23,3 +25,31 @@ ClassSizes ClassSizesOf(std::int16_t g);
 // Sorts sizes in place and returns the median of its non-zero entries
 // (the mean of the two middle ones, truncated, when their count is even).
 std::int16_t MedianClassSize(ClassSizes& sizes);
+
+// The candidates of one scoring pass laid out for speed: a contiguous copy
+// of the values with their digits worked out once, so that the 13 class
+// sizes of a guess come from a single walk instead of 13 walks of the list.
+// The copy does not follow later changes of the list.
+//
+//   const ScoringTable table(State.Candidates);
+//   ClassSizes sizes = table.ClassSizesOf(1023);
+class ScoringTable {
+public:
+    explicit ScoringTable(const CandidateList& candidates);
+
+    // Same sizes as 13 walks counting CountValueHits and EstimateBulls per
+    // slot. g must have four distinct digits (every candidate has).
+    ClassSizes ClassSizesOf(std::int16_t g) const;
+
+    std::size_t Size() const { return entries_.size(); }
+
+private:
+    struct Entry {
+        std::int16_t value;
+        std::uint16_t nibbles;   // the four digits, thousands in the top nibble
+        std::uint16_t digitMask; // bit d set for each digit d
+    };
+    static Entry EntryOf(std::int16_t value);
+
+    std::vector<Entry> entries_;
+};

@@ -6,17 +6,41 @@
 #include "ProgramState.h"
 
 #include <cmath>
+#include <memory>
 #include <string>
 
 namespace {
 
 struct Rating {
-    std::int16_t value, hits, bulls;
+    std::int16_t hits, bulls;
 };
 
+// The exact rating of a candidate against the guess. The record carries the
+// digits that ParseNumber would give for the value's decimal text; the
+// rating reads nothing else, so the text is not built.
 Rating Rate(std::int16_t v) {
-    const NumberRecord r = ParseNumber(std::to_string(v));
-    return {r.Value, CountHits(r, State.ComputerGuess), CountBulls(r, State.ComputerGuess)};
+    NumberRecord r;
+    r.Value = v;
+    r.Digits = DigitsOf(v);
+    return {CountHits(r, State.ComputerGuess), CountBulls(r, State.ComputerGuess)};
+}
+
+// The link that leads to the node being looked at. Unlinking there releases
+// that node, as RemoveCandidate of its value would (values are unique), and
+// leaves the walk on the node after it, without searching from the head.
+using Link = std::unique_ptr<CandidateNode>*;
+
+void Unlink(Link link) { *link = std::move((*link)->Next); }
+
+template <typename RuledOut>
+void RemoveWhere(RuledOut ruledOut) {
+    for (Link link = &State.Candidates.head; *link;) {
+        const Rating r = Rate((*link)->Value);
+        if (ruledOut(r.hits + r.bulls))
+            Unlink(link);
+        else
+            link = &(*link)->Next;
+    }
 }
 
 void ShowProgressLabels(bool shown) {
@@ -30,21 +54,13 @@ void ShowProgressLabels(bool shown) {
 
 void BeginnerFilter(std::int16_t hits, std::int16_t bulls) {
     const int s = hits + bulls;
-    auto removeWhere = [](auto ruledOut) {
-        for (const CandidateNode* node = State.Candidates.Head(); node;) {
-            const std::int16_t v = node->Value;
-            node = node->Next.get();
-            const Rating r = Rate(v);
-            if (ruledOut(r.hits + r.bulls)) RemoveCandidate(State.Candidates, r.value);
-        }
-    };
     if (s == 4) {
         if (GameMustStop()) return;
-        removeWhere([](int sum) { return sum < 4; });
+        RemoveWhere([](int sum) { return sum < 4; });
     }
     if (GameMustStop()) return;
     if (s != 0) return;
-    removeWhere([](int sum) { return sum > 0; });
+    RemoveWhere([](int sum) { return sum > 0; });
 }
 
 void ExactFilter(std::int16_t hits, std::int16_t bulls) {
@@ -53,9 +69,11 @@ void ExactFilter(std::int16_t hits, std::int16_t bulls) {
     Ui().Label3().SetCaption("0%");
     Ui().ProcessMessages();
 
+    // The handlers that run inside ProcessMessages never touch the list (a
+    // new game waits until this one has unwound), so the link stays valid.
     const std::int16_t total = CountCandidates(State.Candidates);
     std::int16_t processed = 0;
-    for (const CandidateNode* node = State.Candidates.Head(); node;) {
+    for (Link link = &State.Candidates.head; *link;) {
         ++processed;
         if (GameMustStop()) return;
         if (processed % 100 == 0) {
@@ -63,10 +81,11 @@ void ExactFilter(std::int16_t hits, std::int16_t bulls) {
             Ui().Label3().SetCaption(std::to_string(static_cast<int>(percent)) + "%");
             Ui().ProcessMessages();
         }
-        const std::int16_t v = node->Value;
-        node = node->Next.get();
-        const Rating r = Rate(v);
-        if (r.hits != hits || r.bulls != bulls) RemoveCandidate(State.Candidates, r.value);
+        const Rating r = Rate((*link)->Value);
+        if (r.hits != hits || r.bulls != bulls)
+            Unlink(link);
+        else
+            link = &(*link)->Next;
     }
     ShowProgressLabels(false);
 }
