@@ -1,13 +1,3 @@
-// Placeholder start-up until the main window exists.
-#include "ProgramState.h"
+#include "Unit1.h"
 
-#include <QApplication>
-#include <QLabel>
-
-int main(int argc, char** argv) {
-    InitProgramState();
-    QApplication app(argc, argv);
-    QLabel label("Zemlok: the windows are not built yet.");
-    label.show();
-    return app.exec() == 0 ? 0 : 0;
-}
+int main(int argc, char** argv) { return ZemlokMain(argc, argv); }

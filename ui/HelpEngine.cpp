@@ -1,0 +1,272 @@
+#include "HelpEngine.h"
+
+#include "QtPlatform.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTextBrowser>
+#include <QUrl>
+#include <QVBoxLayout>
+
+#include <memory>
+
+#ifndef ZEMLOK_DATADIR
+#define ZEMLOK_DATADIR "/usr/local/share/zemlok"
+#endif
+
+namespace {
+
+QString InlineHtml(const QString& text) {
+    QString html = text.toHtmlEscaped();
+    static const QRegularExpression bold(QStringLiteral(R"(\*\*(.+?)\*\*)"));
+    html.replace(bold, QStringLiteral("<b>\\1</b>"));
+    static const QRegularExpression link(QStringLiteral(R"(\[\[([^|\]]+)\|([^\]]+)\]\])"));
+    html.replace(link, QStringLiteral("<a href=\"topic:\\1\">\\2</a>"));
+    static const QRegularExpression bareLink(QStringLiteral(R"(\[\[([^|\]]+)\]\])"));
+    html.replace(bareLink, QStringLiteral("<a href=\"topic:\\1\">\\1</a>"));
+    return html;
+}
+
+// Turns the lines of one topic's body into HTML: paragraphs, lists and
+// subheadings.
+class BodyWriter {
+public:
+    void Line(const QString& raw) {
+        const QString line = raw.trimmed();
+        if (line.isEmpty()) {
+            Flush();
+        } else if (line.startsWith(QStringLiteral("- "))) {
+            EndParagraph();
+            if (!inList) html += QStringLiteral("<ul>");
+            inList = true;
+            html += QStringLiteral("<li>") + InlineHtml(line.mid(2)) + QStringLiteral("</li>");
+        } else if (line.startsWith(QStringLiteral("== "))) {
+            Flush();
+            html += QStringLiteral("<h3>") + InlineHtml(line.mid(3)) + QStringLiteral("</h3>");
+        } else {
+            EndList();
+            if (!paragraph.isEmpty()) paragraph += QLatin1Char(' ');
+            paragraph += line;
+        }
+    }
+    QString Finish() {
+        Flush();
+        return html;
+    }
+
+private:
+    void EndParagraph() {
+        if (paragraph.isEmpty()) return;
+        html += QStringLiteral("<p>") + InlineHtml(paragraph) + QStringLiteral("</p>");
+        paragraph.clear();
+    }
+    void EndList() {
+        if (inList) html += QStringLiteral("</ul>");
+        inList = false;
+    }
+    void Flush() {
+        EndParagraph();
+        EndList();
+    }
+
+    QString html;
+    QString paragraph;
+    bool inList = false;
+};
+
+// The engine's own message box, under its own name.
+void HelpMessage(const QString& text) {
+    QMessageBox box(QApplication::activeWindow());
+    box.setWindowModality(Qt::ApplicationModal);
+    box.setWindowTitle(QStringLiteral("Help"));
+    box.setIcon(QMessageBox::Warning);
+    box.setFont(SystemFont());
+    box.setText(text);
+    box.addButton(QStringLiteral("&OK"), QMessageBox::AcceptRole);
+    box.exec();
+}
+
+class HelpViewer final : public QWidget {
+public:
+    HelpViewer() : QWidget(nullptr, Qt::Window) {
+        setObjectName(QStringLiteral("HelpWindow"));
+        setAttribute(Qt::WA_QuitOnClose, false);
+        auto* layout = new QVBoxLayout(this);
+        auto* buttons = new QHBoxLayout;
+        contentsButton = new QPushButton(QStringLiteral("&Contents"), this);
+        backButton = new QPushButton(QStringLiteral("&Back"), this);
+        buttons->addWidget(contentsButton);
+        buttons->addWidget(backButton);
+        buttons->addStretch();
+        layout->addLayout(buttons);
+        browser = new QTextBrowser(this);
+        browser->setOpenLinks(false);
+        layout->addWidget(browser);
+        resize(480, 520);
+
+        connect(contentsButton, &QPushButton::clicked, this, [this] { ShowContents(); });
+        connect(backButton, &QPushButton::clicked, this, [this] { Back(); });
+        connect(browser, &QTextBrowser::anchorClicked, this, [this](const QUrl& url) {
+            if (url.scheme() == QLatin1String("topic")) Show(url.path());
+        });
+    }
+
+    void Load(HelpDocument loaded, const QString& path) {
+        document = std::move(loaded);
+        file = path;
+        history.clear();
+        setWindowTitle(document.title.isEmpty() ? QFileInfo(path).fileName() : document.title);
+    }
+
+    bool ShowContents() { return Show(document.contents); }
+    QString Current() const { return history.empty() ? QString() : history.back(); }
+
+    // Moves to a topic, remembering the one left for Back.
+    bool Show(const QString& context) {
+        const HelpTopic* topic = document.Find(context);
+        if (!topic) {
+            HelpMessage(QStringLiteral("The topic \"%1\" does not exist in %2.")
+                            .arg(context, QFileInfo(file).fileName()));
+            return false;
+        }
+        if (Current() != topic->context) history.push_back(topic->context);
+        Render(*topic);
+        return true;
+    }
+
+private:
+    void Back() {
+        if (history.size() < 2) return;
+        history.pop_back();
+        if (const HelpTopic* topic = document.Find(history.back())) Render(*topic);
+    }
+
+    void Render(const HelpTopic& topic) {
+        browser->setHtml(QStringLiteral("<h2>") + topic.heading.toHtmlEscaped() + QStringLiteral("</h2>") +
+                         topic.html);
+        backButton->setEnabled(history.size() > 1);
+        show();
+        raise();
+        activateWindow();
+    }
+
+    HelpDocument document;
+    QString file;
+    std::vector<QString> history;
+    QTextBrowser* browser = nullptr;
+    QPushButton* contentsButton = nullptr;
+    QPushButton* backButton = nullptr;
+};
+
+QString applicationHelpFile;
+std::unique_ptr<HelpViewer> viewer;
+
+bool LoadInto(HelpViewer& target, const QString& fileName) {
+    const QString path = FindHelpFile(fileName);
+    QFile file(path);
+    if (path.isEmpty() || !file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        HelpMessage(QStringLiteral("Cannot find or open the help file %1.").arg(fileName));
+        return false;
+    }
+    std::optional<HelpDocument> document = ParseHelpText(QString::fromUtf8(file.readAll()));
+    if (!document) {
+        HelpMessage(QStringLiteral("%1 is not a valid help file.").arg(fileName));
+        return false;
+    }
+    target.Load(std::move(*document), path);
+    return true;
+}
+
+} // namespace
+
+const HelpTopic* HelpDocument::Find(const QString& context) const {
+    for (const HelpTopic& topic : topics)
+        if (topic.context.compare(context, Qt::CaseInsensitive) == 0) return &topic;
+    return nullptr;
+}
+
+std::optional<HelpDocument> ParseHelpText(const QString& text) {
+    HelpDocument document;
+    BodyWriter body;
+    auto finishTopic = [&] {
+        if (!document.topics.empty()) document.topics.back().html = body.Finish();
+        body = BodyWriter();
+    };
+    for (const QString& line : text.split(QLatin1Char('\n'))) {
+        if (line.startsWith(QLatin1Char(';'))) continue;
+        if (line.startsWith(QStringLiteral("@title "))) {
+            document.title = line.mid(7).trimmed();
+        } else if (line.startsWith(QStringLiteral("@contents "))) {
+            document.contents = line.mid(10).trimmed();
+        } else if (line.startsWith(QStringLiteral("@topic "))) {
+            finishTopic();
+            const QString context = line.mid(7).trimmed();
+            document.topics.push_back({context, context, {}});
+        } else if (line.startsWith(QStringLiteral("= ")) && !document.topics.empty()) {
+            document.topics.back().heading = line.mid(2).trimmed();
+        } else if (!document.topics.empty()) {
+            body.Line(line);
+        }
+    }
+    finishTopic();
+    if (document.topics.empty()) return std::nullopt;
+    if (!document.Find(document.contents)) document.contents = document.topics.front().context;
+    return document;
+}
+
+void SetApplicationHelpFile(const QString& name) { applicationHelpFile = name; }
+QString ApplicationHelpFile() { return applicationHelpFile; }
+
+QStringList HelpSearchDirs() {
+    const QString programDir = QCoreApplication::applicationDirPath();
+    return {programDir, QStringLiteral(ZEMLOK_DATADIR), QDir::cleanPath(programDir + "/../share/zemlok")};
+}
+
+QString FindHelpFile(const QString& name) {
+    if (QFileInfo(name).isAbsolute()) return QFileInfo::exists(name) ? name : QString();
+    for (const QString& dir : HelpSearchDirs()) {
+        const QString path = QDir(dir).filePath(name);
+        if (QFileInfo(path).isFile()) return path;
+    }
+    return {};
+}
+
+bool OpenHelpContents(const QString& fileName) {
+    auto fresh = std::make_unique<HelpViewer>();
+    if (!LoadInto(*fresh, fileName)) return false;
+    // Keep the window where the user left it when it was already open.
+    if (viewer && viewer->isVisible()) fresh->setGeometry(viewer->geometry());
+    viewer = std::move(fresh);
+    return viewer->ShowContents();
+}
+
+bool RunHelpMacro(const QString& macro) {
+    static const QRegularExpression jumpId(
+        QString::fromLatin1(R"re(^\s*JumpID\s*\(\s*"([^"]*)"\s*,\s*"([^"]*)"\s*\)\s*$)re"),
+        QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch match = jumpId.match(macro);
+    if (!match.hasMatch()) {
+        HelpMessage(QStringLiteral("Unknown help macro: %1").arg(macro));
+        return false;
+    }
+    const QString file = match.captured(1);
+    if (!file.isEmpty() && !OpenHelpContents(file)) return false;
+    if (!viewer) {
+        HelpMessage(QStringLiteral("No help file is open."));
+        return false;
+    }
+    return viewer->Show(match.captured(2));
+}
+
+QString CurrentHelpTopic() { return viewer && viewer->isVisible() ? viewer->Current() : QString(); }
+
+QWidget* HelpWindow() { return viewer.get(); }
+
+void CloseHelp() { viewer.reset(); }

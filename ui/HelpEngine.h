@@ -1,0 +1,67 @@
+// The program's help engine: shows a help file of ours in a help window of
+// its own, topic by topic, with links between topics and Back.
+//
+//   if (OpenHelpContents("ZEMLOK.HLP"))
+//       RunHelpMacro(R"(JumpID("", "Index"))");
+//
+// A help file is plain UTF-8 text:
+//   ; a comment line
+//   @title Zemlok Help          the help window's caption
+//   @contents Index             the topic the file opens at
+//   @topic Rules                starts the topic with that context string
+//   = The Rules                 the topic's heading
+//   Text lines; a blank line ends a paragraph. "- " starts a list item,
+//   "== " a subheading, **bold** and [[Context|link text]] work inline.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <vector>
+
+struct HelpTopic {
+    QString context;
+    QString heading;
+    QString html; // the body, ready for the help window
+};
+
+struct HelpDocument {
+    QString title;
+    QString contents; // context string of the contents topic
+    std::vector<HelpTopic> topics;
+
+    const HelpTopic* Find(const QString& context) const;
+};
+
+// Reads a help file's text; nothing when it holds no topic.
+std::optional<HelpDocument> ParseHelpText(const QString& text);
+
+// The application's help file, as set at start-up.
+void SetApplicationHelpFile(const QString& name);
+QString ApplicationHelpFile();
+
+// Where a help file is looked for: next to the program, then in the
+// installed data folder. Never the current directory.
+QStringList HelpSearchDirs();
+// The full path of the help file, or empty when no such file exists.
+QString FindHelpFile(const QString& name);
+
+// Opens the help file at its contents topic in the help window. When the
+// file cannot be found or read, says so in the engine's own message box and
+// returns false.
+bool OpenHelpContents(const QString& fileName);
+
+// Runs a help macro on the open help file. Knows JumpID(file, context): an
+// empty file means the file already open. False (after telling the user)
+// when the macro or the topic is unknown.
+bool RunHelpMacro(const QString& macro);
+
+// The help window's state, for the program's own checks: the context of the
+// topic shown, empty while no help window is open.
+QString CurrentHelpTopic();
+class QWidget;
+QWidget* HelpWindow();
+
+// Closes the help window; at the end of the program.
+void CloseHelp();

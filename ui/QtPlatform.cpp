@@ -1,0 +1,166 @@
+#include "QtPlatform.h"
+
+#include "Unit1.h"
+#include "Unit5.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QShowEvent>
+
+namespace {
+
+// A message box that stands in the middle of the screen rather than over
+// its parent, as the game's boxes always have.
+class CentredMessageBox final : public QMessageBox {
+public:
+    explicit CentredMessageBox(QWidget* parent) : QMessageBox(parent) {
+        setWindowModality(Qt::ApplicationModal);
+        setFont(SystemFont());
+    }
+
+protected:
+    void showEvent(QShowEvent* event) override {
+        QMessageBox::showEvent(event);
+        QScreen* screen = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
+        if (!screen) return;
+        const QRect area = screen->availableGeometry();
+        const QSize frame = frameGeometry().size();
+        move(area.x() + (area.width() - frame.width()) / 2, area.y() + (area.height() - frame.height()) / 2);
+    }
+};
+
+} // namespace
+
+QString ProgramFileName() { return QFileInfo(QCoreApplication::applicationFilePath()).fileName(); }
+
+QFont SystemFont() {
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(13);
+    return font;
+}
+
+void ShowPlainMessage(const QString& text) {
+    CentredMessageBox box(Form1);
+    box.setWindowTitle(ProgramFileName());
+    box.setIcon(QMessageBox::NoIcon);
+    box.setText(text);
+    QPushButton* ok = box.addButton(QStringLiteral("&OK"), QMessageBox::AcceptRole);
+    box.setDefaultButton(ok);
+    box.setEscapeButton(ok);
+    box.exec();
+}
+
+bool ConfirmQuit() {
+    CentredMessageBox box(Form1);
+    box.setWindowTitle(QStringLiteral("Confirm"));
+    box.setIcon(QMessageBox::Question);
+    box.setText(QStringLiteral("Really Quit?"));
+    QPushButton* yes = box.addButton(QStringLiteral("&Yes"), QMessageBox::YesRole);
+    QPushButton* no = box.addButton(QStringLiteral("&No"), QMessageBox::NoRole);
+    box.setDefaultButton(yes);
+    box.setEscapeButton(no);
+    box.exec();
+    return box.clickedButton() == yes;
+}
+
+// The main window's controls as the game sees them.
+
+class QtPlatform::Label final : public LabelControl {
+public:
+    explicit Label(QLabel& label) : label(label) {}
+    // The label sizes itself to its text, keeping its top-left corner.
+    void SetCaption(const std::string& caption) override {
+        label.setText(QString::fromStdString(caption));
+        label.adjustSize();
+    }
+    void SetVisible(bool visible) override { label.setVisible(visible); }
+    void SetEnabled(bool enabled) override { label.setEnabled(enabled); }
+
+private:
+    QLabel& label;
+};
+
+class QtPlatform::Memo final : public MemoControl {
+public:
+    explicit Memo(QPlainTextEdit& memo) : memo(memo) {}
+    void AddLine(const std::string& line) override { memo.appendPlainText(QString::fromStdString(line)); }
+    // An empty box holds no line, though its document has one empty block.
+    int LineCount() const override { return memo.document()->isEmpty() ? 0 : memo.document()->blockCount(); }
+    void Clear() override { memo.clear(); }
+    void SetVisible(bool visible) override { memo.setVisible(visible); }
+    void SetEnabled(bool enabled) override { memo.setEnabled(enabled); }
+    void SetScrollBars(ScrollStyle style) override {
+        memo.setVerticalScrollBarPolicy(style == ScrollStyle::ssVertical ? Qt::ScrollBarAlwaysOn
+                                                                         : Qt::ScrollBarAlwaysOff);
+    }
+
+private:
+    QPlainTextEdit& memo;
+};
+
+class QtPlatform::Button final : public ButtonControl {
+public:
+    explicit Button(QPushButton& button) : button(button) {}
+    void SetVisible(bool visible) override { button.setVisible(visible); }
+    void SetEnabled(bool enabled) override { button.setEnabled(enabled); }
+    void SetFocus() override { button.setFocus(Qt::OtherFocusReason); }
+
+private:
+    QPushButton& button;
+};
+
+QtPlatform::QtPlatform() = default;
+QtPlatform::~QtPlatform() = default;
+
+void QtPlatform::AttachMainWindow(TForm1& form) {
+    label1 = std::make_unique<Label>(*form.Label1);
+    label2 = std::make_unique<Label>(*form.Label2);
+    label3 = std::make_unique<Label>(*form.Label3);
+    memo1 = std::make_unique<Memo>(*form.Memo1);
+    gBut = std::make_unique<Button>(*form.GBut);
+}
+
+LabelControl& QtPlatform::Label1() { return *label1; }
+LabelControl& QtPlatform::Label2() { return *label2; }
+LabelControl& QtPlatform::Label3() { return *label3; }
+MemoControl& QtPlatform::Memo1() { return *memo1; }
+ButtonControl& QtPlatform::GBut() { return *gBut; }
+
+void QtPlatform::ShowMessage(const std::string& text) {
+    if (halted) return;
+    ShowPlainMessage(QString::fromStdString(text));
+}
+
+void QtPlatform::ShowCompGuess() {
+    if (halted) return;
+    CompGuess->exec();
+}
+
+void QtPlatform::ProcessMessages() {
+    if (halted) return;
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+void QtPlatform::WaitMessage() {
+    if (halted) return;
+    QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+}
+
+// Ending every running event loop, the main one included, lets the current
+// handler finish and then returns from the main loop with code 0.
+void QtPlatform::Terminate() { QCoreApplication::exit(0); }
+
+void QtPlatform::Halt() {
+    halted = true;
+    for (QWidget* window : QApplication::topLevelWidgets()) window->hide();
+    QCoreApplication::exit(0);
+}

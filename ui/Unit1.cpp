@@ -1,0 +1,200 @@
+#include "Unit1.h"
+
+#include "Commands.h"
+#include "HelpEngine.h"
+#include "Match.h"
+#include "ProgramState.h"
+#include "QtPlatform.h"
+#include "Unit2.h"
+#include "Unit3.h"
+#include "Unit4.h"
+#include "Unit5.h"
+#include "Unit6.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QIcon>
+#include <QLabel>
+#include <QLayout>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPixmap>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+TForm1* Form1 = nullptr;
+
+namespace {
+
+QIcon ProgramIcon() {
+    QIcon icon;
+    for (int size : {16, 32, 48, 64, 128, 256})
+        icon.addFile(QStringLiteral(":/zemlok-%1.png").arg(size), QSize(size, size));
+    return icon;
+}
+
+QLabel* MakeLabel(QWidget* parent, const char* name, const QString& caption, QRect geometry) {
+    auto* label = new QLabel(caption, parent);
+    label->setObjectName(QLatin1String(name));
+    label->setGeometry(geometry);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return label;
+}
+
+} // namespace
+
+TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Zemlok"));
+    setWindowIcon(ProgramIcon());
+    setFont(SystemFont());
+
+    MainMenu1 = new QMenuBar(this);
+    MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
+    setMenuBar(MainMenu1);
+    File1 = MainMenu1->addMenu(QStringLiteral("&Game"));
+    File1->setObjectName(QStringLiteral("File1"));
+    Help1 = MainMenu1->addMenu(QStringLiteral("&Help"));
+    Help1->setObjectName(QStringLiteral("Help1"));
+    StartGame1 = File1->addAction(QStringLiteral("&Start Game"));
+    N1 = File1->addSeparator();
+    Statistics1 = File1->addAction(QStringLiteral("S&tatistics"));
+    Options1 = File1->addAction(QStringLiteral("&Options..."));
+    N2 = File1->addSeparator();
+    Exit1 = File1->addAction(QStringLiteral("E&xit"));
+    Contents1 = Help1->addAction(QStringLiteral("&Help"));
+    N3 = Help1->addSeparator();
+    AboutZemlok1 = Help1->addAction(QStringLiteral("&About Zemlok"));
+    StartGame1->setObjectName(QStringLiteral("StartGame1"));
+    N1->setObjectName(QStringLiteral("N1"));
+    Statistics1->setObjectName(QStringLiteral("Statistics1"));
+    Options1->setObjectName(QStringLiteral("Options1"));
+    N2->setObjectName(QStringLiteral("N2"));
+    Exit1->setObjectName(QStringLiteral("Exit1"));
+    Contents1->setObjectName(QStringLiteral("Contents1"));
+    N3->setObjectName(QStringLiteral("N3"));
+    AboutZemlok1->setObjectName(QStringLiteral("AboutZemlok1"));
+
+    // The client area: every control stands at a fixed pixel position.
+    auto* client = new QWidget(this);
+    client->setObjectName(QStringLiteral("ClientArea"));
+    client->setFixedSize(217, 370);
+    setCentralWidget(client);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+    Label1 = MakeLabel(client, "Label1", QStringLiteral("Label1"), {21, 23, 45, 16});
+    Label1->setEnabled(false);
+
+    Image1 = MakeLabel(client, "Image1", {}, {152, 8, 65, 65});
+    Image1->setPixmap(QPixmap(QStringLiteral(":/image1.png")));
+
+    Memo1 = new QPlainTextEdit(client);
+    Memo1->setObjectName(QStringLiteral("Memo1"));
+    Memo1->setGeometry(16, 64, 177, 198);
+    Memo1->setFrameShape(QFrame::NoFrame);
+    Memo1->setReadOnly(true);
+    Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Memo1->viewport()->setCursor(Qt::ArrowCursor);
+    Memo1->setEnabled(false);
+    Memo1->setVisible(false);
+
+    GBut = new QPushButton(QStringLiteral("Enter Guess"), client);
+    GBut->setObjectName(QStringLiteral("GBut"));
+    GBut->setGeometry(56, 280, 99, 33);
+    GBut->setAutoDefault(false);
+    GBut->setEnabled(false);
+    GBut->setVisible(false);
+    setTabOrder(Memo1, GBut);
+
+    Label2 = MakeLabel(client, "Label2", QStringLiteral("Thinking"), {26, 290, 56, 16});
+    Label2->setEnabled(false);
+    Label2->setVisible(false);
+    Label3 = MakeLabel(client, "Label3", QStringLiteral("Label3"), {130, 290, 65, 17});
+    Label3->setEnabled(false);
+    Label3->setVisible(false);
+
+    connect(StartGame1, &QAction::triggered, this, &TForm1::StartGame1Click);
+    connect(Statistics1, &QAction::triggered, this, &TForm1::Statistics1Click);
+    connect(Options1, &QAction::triggered, this, &TForm1::Options1Click);
+    connect(Exit1, &QAction::triggered, this, &TForm1::Exit1Click);
+    connect(Contents1, &QAction::triggered, this, &TForm1::Contents1Click);
+    connect(AboutZemlok1, &QAction::triggered, this, &TForm1::AboutZemlok1Click);
+    connect(GBut, &QPushButton::clicked, this, &TForm1::GButClick);
+
+    move(416, 39);
+}
+
+void TForm1::Exit1Click() {
+    if (!ConfirmQuit()) return;
+    RequestQuit();
+}
+
+void TForm1::Options1Click() {
+    Ui().ProcessMessages();
+    if (!OptionsAllowed()) return;
+    OpDialog->exec();
+}
+
+void TForm1::StartGame1Click() { StartGame(); }
+
+void TForm1::Statistics1Click() { StatBox->exec(); }
+
+void TForm1::GButClick() {
+    GuessButtonPressed();
+    GuessDlg->exec();
+}
+
+void TForm1::AboutZemlok1Click() { AboutBox->exec(); }
+
+void TForm1::Contents1Click() {
+    if (OpenHelpContents(ApplicationHelpFile())) RunHelpMacro(QString::fromLatin1(R"(JumpID("", "Index"))"));
+}
+
+// Never refused: a game waiting for the player only learns that it is to
+// stop, and ends the program itself once it has unwound.
+void TForm1::FormClose(QCloseEvent* event) {
+    RequestQuit();
+    event->accept();
+}
+
+void TForm1::closeEvent(QCloseEvent* event) { FormClose(event); }
+
+int ZemlokMain(int argc, char** argv, const std::function<void()>& started) {
+    QApplication app(argc, argv);
+    QtPlatform platform;
+    InstallPlatform(&platform);
+    InitProgramState();
+    QApplication::setApplicationName(QStringLiteral("Zemlok"));
+    QApplication::setApplicationVersion(QStringLiteral(ZEMLOK_VERSION));
+    QGuiApplication::setDesktopFileName(QStringLiteral(ZEMLOK_APP_ID));
+    SetApplicationHelpFile(QStringLiteral("ZEMLOK.HLP"));
+    // The program ends when asked to, never merely because a window closed.
+    QApplication::setQuitOnLastWindowClosed(false);
+    QApplication::setFont(SystemFont());
+
+    Form1 = new TForm1;
+    OpDialog = new TOpDialog(Form1);
+    StatBox = new TStatBox(Form1);
+    GuessDlg = new TGuessDlg(Form1);
+    CompGuess = new TCompGuess(Form1);
+    AboutBox = new TAboutBox(Form1);
+    QApplication::setWindowIcon(Form1->windowIcon());
+    platform.AttachMainWindow(*Form1);
+
+    Form1->show();
+    if (started) started();
+    app.exec();
+
+    CloseHelp();
+    delete Form1; // and the dialogs with it
+    Form1 = nullptr;
+    OpDialog = nullptr;
+    StatBox = nullptr;
+    GuessDlg = nullptr;
+    CompGuess = nullptr;
+    AboutBox = nullptr;
+    InstallPlatform(nullptr);
+    return 0;
+}

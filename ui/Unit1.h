@@ -1,0 +1,60 @@
+// TForm1: the main window with its menu, and the program's start-up.
+#pragma once
+
+#include <QMainWindow>
+
+#include <functional>
+
+class QAction;
+class QCloseEvent;
+class QLabel;
+class QMenu;
+class QMenuBar;
+class QPlainTextEdit;
+class QPushButton;
+
+class TForm1 : public QMainWindow {
+    Q_OBJECT
+
+public:
+    explicit TForm1(QWidget* parent = nullptr);
+
+    QMenuBar* MainMenu1;
+    QMenu* File1;
+    QMenu* Help1;
+    QAction* StartGame1;
+    QAction* N1;
+    QAction* Statistics1;
+    QAction* N2;
+    QAction* Exit1;
+    QAction* Options1;
+    QAction* Contents1;
+    QAction* N3;
+    QAction* AboutZemlok1;
+    QLabel* Label1;         // turn caption
+    QPlainTextEdit* Memo1;  // history of the player's rated guesses
+    QLabel* Image1;
+    QPushButton* GBut;      // "Enter Guess"
+    QLabel* Label2;         // "Thinking"
+    QLabel* Label3;         // progress percentage
+
+    void Exit1Click();
+    void Options1Click();
+    void StartGame1Click();
+    void Statistics1Click();
+    void GButClick();
+    void AboutZemlok1Click();
+    void Contents1Click();
+    void FormClose(QCloseEvent* event);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+};
+
+// The program-wide main window, created first at start-up.
+extern TForm1* Form1;
+
+// The whole program: start-up, the message loop, the end. Always returns 0.
+// A test driver may pass started(), which runs once the main window is
+// shown, just before the message loop.
+int ZemlokMain(int argc, char** argv, const std::function<void()>& started = {});
