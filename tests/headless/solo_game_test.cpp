@@ -135,13 +135,15 @@ TEST_F(SoloGame, ANewGameStartsWithAnEmptyHistory) {
 
 // --- The Enter Guess button and the wait ------------------------------------
 
-TEST_F(SoloGame, EnterGuessIsOfferedOnlyWhileThePlayerIsToGuess) {
+TEST_F(SoloGame, EachTurnOffersEnterGuessAndAnEmptyGuess) {
     struct Seen {
-        bool visible, enabled, focused, waiting;
+        bool visible, enabled, focused, waiting, noDigitChosen;
     };
     std::vector<Seen> seen;
     auto look = [&] {
-        seen.push_back({player.gbutVisible, player.gbutEnabled, player.gbutFocused, State.WaitingForPlayer});
+        const auto& rows = State.GuessDigitIndex;
+        const bool empty = rows[1] == -1 && rows[2] == -1 && rows[3] == -1 && rows[4] == -1;
+        seen.push_back({player.gbutVisible, player.gbutEnabled, player.gbutFocused, State.WaitingForPlayer, empty});
     };
     player.PinSecret("1052").AtWait(look).Guess("3467").AtWait(look).Guess("1052");
     StartGame();
@@ -152,6 +154,7 @@ TEST_F(SoloGame, EnterGuessIsOfferedOnlyWhileThePlayerIsToGuess) {
         EXPECT_TRUE(seen[turn].enabled) << "turn " << turn + 1;
         EXPECT_TRUE(seen[turn].focused) << "turn " << turn + 1;
         EXPECT_TRUE(seen[turn].waiting) << "turn " << turn + 1;
+        EXPECT_TRUE(seen[turn].noDigitChosen) << "turn " << turn + 1 << " began with the last guess still chosen";
     }
     EXPECT_FALSE(player.gbutVisible);
     EXPECT_FALSE(player.gbutEnabled);
@@ -288,6 +291,15 @@ TEST_F(SoloGame, QuitJustBeforeTheRatingIsShownShowsNothing) {
     EXPECT_EQ(State.WinCount, 0);
     EXPECT_TRUE(player.terminated);
     EXPECT_TRUE(player.gbutVisible);
+}
+
+// Two things happening in the same pass through the message queue, e.g.
+// Exit chosen while the computer's thinking shows its progress.
+TEST_F(SoloGame, HooksDueAtTheSamePassAllRun) {
+    int ran = 0;
+    player.AtProcessMessages(1, [&] { ++ran; }).AtProcessMessages(1, [&] { ++ran; });
+    player.ProcessMessages();
+    EXPECT_EQ(ran, 2);
 }
 
 TEST_F(SoloGame, DeclinedExitChangesNothing) {

@@ -173,14 +173,18 @@ void ScriptedPlayer::ShowCompGuess() {
 
 void ScriptedPlayer::ProcessMessages() {
     ++processCalls;
-    for (auto it = processHooks_.begin(); it != processHooks_.end(); ++it) {
+    // Every hook due at this call runs, in the order it was added; the due
+    // ones are taken out first because an action may add hooks of its own.
+    std::vector<std::function<void()>> due;
+    for (auto it = processHooks_.begin(); it != processHooks_.end();) {
         if (it->first == processCalls) {
-            auto action = std::move(it->second);
-            processHooks_.erase(it);
-            action();
-            break;
+            due.push_back(std::move(it->second));
+            it = processHooks_.erase(it);
+        } else {
+            ++it;
         }
     }
+    for (auto& action : due) action();
 }
 
 void ScriptedPlayer::WaitMessage() {
