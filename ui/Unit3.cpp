@@ -1,5 +1,68 @@
 #include "Unit3.h"
 
+#include "FloatFormat.h"
+#include "ProgramState.h"
+
+#include <QLocale>
+
 TStatBox* StatBox = nullptr;
 
-TStatBox::TStatBox(QWidget* parent) : QDialog(parent) { setWindowTitle("TStatBox"); }
+TStatBox::TStatBox(QWidget* parent) : Form(parent) {
+    setWindowTitle(QStringLiteral("Statistics"));
+    // A title bar without a window menu or buttons: the box has no close
+    // command, and Esc finds no Cancel button to press.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    SetClientSize(253, 207);
+    CentreAtFirstShowing();
+    setFont(SystemFont(true));
+    setAutoFillBackground(true);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    setPalette(palette);
+    SetBlackText(this);
+    setCursor(Qt::ArrowCursor);
+
+    OKButton = new BitButton(BitButton::Kind::Ok, this);
+    OKButton->setGeometry(79, 170, 77, 27);
+    OKButton->setFont(DialogFont());
+    OKButton->setAutoFillBackground(false);
+    const struct {
+        Label** label;
+        const char* caption;
+        int left, top;
+    } labels[] = {{&Label1, "Label1", 64, 40},
+                  {&Label2, "Label2", 64, 72},
+                  {&Label3, "Label3", 64, 104},
+                  {&Label4, "Label4", 80, 56},
+                  {&Label5, "Label5", 80, 88}};
+    for (const auto& l : labels) {
+        *l.label = new Label(QString::fromLatin1(l.caption), this);
+        (*l.label)->move(l.left, l.top);
+        (*l.label)->setEnabled(false);
+        (*l.label)->hide();
+    }
+    SetActiveControl(OKButton);
+}
+
+void TStatBox::FormActivate() {
+    const bool match = State.OpponentEnabled;
+    for (Label* label : {Label1, Label2, Label3}) {
+        label->setEnabled(match);
+        label->setVisible(match);
+    }
+    for (Label* label : {Label4, Label5}) {
+        label->setEnabled(!match);
+        label->setVisible(!match);
+    }
+    if (match) {
+        Label1->SetCaption(QStringLiteral("Wins:") + QString::number(State.WinCount));
+        Label2->SetCaption(QStringLiteral("Losses:") + QString::number(State.LossCount));
+        Label3->SetCaption(QStringLiteral("Ties:") + QString::number(State.TieCount));
+    } else {
+        Label4->SetCaption(QStringLiteral("Games:") + QString::number(State.WinCount));
+        // The default locale is the system's unless the program sets another.
+        const std::string separator = QLocale().decimalPoint().toStdString();
+        Label5->SetCaption(QStringLiteral("Average:") +
+                           QString::fromStdString(FormatGeneral15(State.AverageTurns.ToLongDouble(), separator)));
+    }
+}

@@ -1,5 +1,98 @@
 #include "Unit5.h"
 
+#include "ProgramState.h"
+
 TCompGuess* CompGuess = nullptr;
 
-TCompGuess::TCompGuess(QWidget* parent) : QDialog(parent) { setWindowTitle("TCompGuess"); }
+namespace {
+const QStringList kCounts = {"0", "1", "2", "3", "4"};
+} // namespace
+
+bool AnswerPairRefused(int bulls, int hits) {
+    if (bulls < 0 || hits < 0) return false;
+    return bulls + hits > 4 || (bulls == 3 && hits == 1);
+}
+
+TCompGuess::TCompGuess(QWidget* parent) : Form(parent) {
+    setWindowTitle(QStringLiteral("Dialog"));
+    SetClientSize(341, 230);
+    PlaceAt(209, 114);
+    setFont(DialogFont());
+    SetBlackText(this);
+
+    Bevel1 = new Bevel(this);
+    Bevel1->setGeometry(9, 9, 323, 173);
+    OKBtn = new BitButton(BitButton::Kind::Ok, this);
+    OKBtn->setGeometry(88, 192, 83, 29);
+    RadioGroup1 = new RadioGroup(QStringLiteral("Bulls"), kCounts, 5, this);
+    RadioGroup1->setGeometry(56, 24, 201, 50);
+    RadioGroup2 = new RadioGroup(QStringLiteral("Hits"), kCounts, 5, this);
+    RadioGroup2->setGeometry(56, 88, 201, 50);
+    CancelBtn = new BitButton(BitButton::Kind::Cancel, this);
+    CancelBtn->setGeometry(184, 192, 83, 29);
+    SetTabOrder({OKBtn, RadioGroup1, RadioGroup2, CancelBtn});
+    SetActiveControl(OKBtn);
+
+    connect(RadioGroup1, &RadioGroup::Click, this, &TCompGuess::RadioGroup1Click);
+    connect(RadioGroup2, &RadioGroup::Click, this, &TCompGuess::RadioGroup2Click);
+    connect(OKBtn, &BitButton::Click, this, &TCompGuess::OKBtnClick);
+    connect(CancelBtn, &BitButton::Click, this, &TCompGuess::CancelBtnClick);
+}
+
+void TCompGuess::FormActivate() {
+    setWindowTitle(QStringLiteral("Comp Guess:") + QString::fromStdString(State.ComputerGuess.Text));
+    LastBulls = -1;
+    LastHits = -1;
+    RadioGroup1->SetItemIndex(LastBulls);
+    RadioGroup2->SetItemIndex(LastHits);
+    AnswerKeyEntry = false;
+    BullsChosen = false;
+    HitsChosen = false;
+    SetKeyPreview(true);
+}
+
+// Once a key has been typed in this showing, a refused row counts as not
+// chosen although it shows its earlier item again, so the next key retries it.
+void TCompGuess::RadioGroup1Click() {
+    const int bulls = RadioGroup1->ItemIndex();
+    if (AnswerPairRefused(bulls, RadioGroup2->ItemIndex())) {
+        RadioGroup1->SetItemIndex(LastBulls);
+        if (AnswerKeyEntry) BullsChosen = false;
+        return;
+    }
+    LastBulls = static_cast<std::int16_t>(bulls);
+    BullsChosen = true;
+}
+
+void TCompGuess::RadioGroup2Click() {
+    const int hits = RadioGroup2->ItemIndex();
+    if (AnswerPairRefused(RadioGroup1->ItemIndex(), hits)) {
+        RadioGroup2->SetItemIndex(LastHits);
+        if (AnswerKeyEntry) HitsChosen = false;
+        return;
+    }
+    LastHits = static_cast<std::int16_t>(hits);
+    HitsChosen = true;
+}
+
+// The first digit rates the Bulls, the next the Hits.
+void TCompGuess::FormKeyPress(QChar key) {
+    if (key < QLatin1Char('0') || key > QLatin1Char('4')) return;
+    if (BullsChosen && HitsChosen) return;
+    AnswerKeyEntry = true;
+    const int count = key.digitValue();
+    if (!BullsChosen)
+        RadioGroup1->SetItemIndex(count);
+    else
+        RadioGroup2->SetItemIndex(count);
+}
+
+void TCompGuess::OKBtnClick() {
+    State.AnswerBulls = static_cast<std::int16_t>(RadioGroup1->ItemIndex());
+    State.AnswerHits = static_cast<std::int16_t>(RadioGroup2->ItemIndex());
+}
+
+void TCompGuess::CancelBtnClick() {
+    State.AnswerHits = -1;
+    State.AnswerBulls = -1;
+}

@@ -1,5 +1,66 @@
 #include "Unit6.h"
 
+#include <QPixmap>
+#include <QPlainTextEdit>
+
 TAboutBox* AboutBox = nullptr;
 
-TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) { setWindowTitle("TAboutBox"); }
+namespace {
+// Ten lines, three of them blank.
+const char* const kContactLines[] = {
+    "Zemlok: Bulls and Hits",
+    "on the Linux desktop.",
+    "",
+    "Source and releases:",
+    "see the README file.",
+    "",
+    "Found a problem? Tell",
+    "us in the issue tracker.",
+    "",
+    "Licence: see README.",
+};
+
+// The program's own picture, from its resources (see ui/resources).
+QPixmap AboutPicture() { return QPixmap(QStringLiteral(":/about.png")); }
+} // namespace
+
+TAboutBox::TAboutBox(QWidget* parent) : Form(parent) {
+    setWindowTitle(QStringLiteral("Zemlok Ver 2.71828"));
+    SetClientSize(349, 267);
+    CentreAtFirstShowing();
+    setFont(SystemFont(false));
+
+    Panel1 = new Panel(this);
+    Panel1->setGeometry(16, 8, 321, 209);
+
+    ProgramIcon = new QLabel(Panel1);
+    ProgramIcon->setGeometry(8, 8, 129, 153);
+    ProgramIcon->setScaledContents(true);
+    ProgramIcon->setPixmap(AboutPicture());
+
+    Label1 = new Label(QStringLiteral("Copyright (c) 2026 Zemlok developers"), Panel1);
+    Label1->move(36, 184);
+
+    Memo1 = new QPlainTextEdit(Panel1);
+    Memo1->setGeometry(136, 8, 177, 169);
+    Memo1->setReadOnly(true);
+    Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
+    Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    QStringList lines;
+    for (const char* line : kContactLines) lines << QString::fromLatin1(line);
+    Memo1->setPlainText(lines.join(QLatin1Char('\n')));
+    // Disabled so that its text can be neither edited nor selected, but
+    // drawn in full black: it is there to be read.
+    Memo1->setEnabled(false);
+    QPalette palette = Memo1->palette();
+    palette.setColor(QPalette::Disabled, QPalette::Text, Qt::black);
+    palette.setColor(QPalette::Disabled, QPalette::Base, Qt::white);
+    Memo1->setPalette(palette);
+
+    OKButton = new BitButton(BitButton::Kind::Ok, this);
+    OKButton->setGeometry(136, 224, 77, 27);
+    OKButton->setFont(DialogFont());
+    SetBlackText(OKButton);
+    SetActiveControl(OKButton);
+}

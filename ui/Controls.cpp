@@ -1,0 +1,295 @@
+#include "Controls.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QRadioButton>
+#include <QScreen>
+#include <QStyleOptionButton>
+
+#include <algorithm>
+
+QFont DialogFont() {
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(11);
+    font.setBold(true);
+    return font;
+}
+
+QFont SystemFont(bool bold) {
+    QFont font = QApplication::font();
+    font.setPixelSize(13);
+    font.setBold(bold);
+    return font;
+}
+
+void SetBlackText(QWidget* widget) {
+    QPalette palette = widget->palette();
+    for (auto role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text}) {
+        palette.setColor(QPalette::Active, role, Qt::black);
+        palette.setColor(QPalette::Inactive, role, Qt::black);
+    }
+    widget->setPalette(palette);
+}
+
+// RadioGroup
+
+RadioGroup::RadioGroup(const QString& caption, const QStringList& items, int columns, QWidget* parent)
+    : QGroupBox(caption, parent), group_(new QButtonGroup(this)), columns_(std::max(1, columns)) {
+    group_->setExclusive(true);
+    for (int i = 0; i < items.size(); ++i) {
+        auto* button = new QRadioButton(items.at(i), this);
+        group_->addButton(button, i);
+        buttons_.push_back(button);
+        // toggled(true) comes for every new selection, whatever made it, and
+        // never for a clearing or for the item that already was selected.
+        connect(button, &QAbstractButton::toggled, this, [this](bool checked) {
+            if (checked) emit Click();
+        });
+    }
+    ArrangeItems();
+}
+
+int RadioGroup::ItemIndex() const {
+    for (std::size_t i = 0; i < buttons_.size(); ++i)
+        if (buttons_[i]->isChecked()) return static_cast<int>(i);
+    return -1;
+}
+
+void RadioGroup::SetItemIndex(int index) {
+    if (index >= 0 && index < Count()) {
+        buttons_[static_cast<std::size_t>(index)]->setChecked(true);
+        return;
+    }
+    const int selected = ItemIndex();
+    if (selected < 0) return;
+    // An exclusive group refuses to uncheck its last checked button.
+    group_->setExclusive(false);
+    buttons_[static_cast<std::size_t>(selected)]->setChecked(false);
+    group_->setExclusive(true);
+}
+
+void RadioGroup::resizeEvent(QResizeEvent* event) {
+    QGroupBox::resizeEvent(event);
+    ArrangeItems();
+}
+
+void RadioGroup::changeEvent(QEvent* event) {
+    QGroupBox::changeEvent(event);
+    if (event->type() == QEvent::FontChange) ArrangeItems();
+}
+
+// Items fill each column from the top before the next column starts; the
+// cells share the room below the title evenly.
+void RadioGroup::ArrangeItems() {
+    if (buttons_.empty()) return;
+    const int count = Count();
+    const int perColumn = (count + columns_ - 1) / columns_;
+    const int titleHeight = fontMetrics().height();
+    const int left = 8;
+    const int top = titleHeight - 1;
+    const int cellWidth = std::max(1, (width() - 2 * left + 4) / columns_);
+    const int room = std::max(perColumn, height() - top - 3);
+    const int cellHeight = room / perColumn;
+    const int extra = (room % perColumn) / 2;
+    for (int i = 0; i < count; ++i) {
+        const int column = i / perColumn;
+        const int row = i % perColumn;
+        buttons_[static_cast<std::size_t>(i)]->setGeometry(left + column * cellWidth, top + extra + row * cellHeight,
+                                                           cellWidth, cellHeight);
+    }
+}
+
+// CheckBox
+
+CheckBox::CheckBox(const QString& caption, QWidget* parent) : QCheckBox(caption, parent) {
+    connect(this, &QCheckBox::toggled, this, &CheckBox::Click);
+}
+
+// BitButton
+
+namespace {
+
+QPixmap DrawGlyph(BitButton::Kind kind, bool enabled, qreal ratio) {
+    const int size = 16;
+    QPixmap pixmap(QSize(size, size) * ratio);
+    pixmap.setDevicePixelRatio(ratio);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    if (kind == BitButton::Kind::Ok) {
+        QPainterPath tick;
+        tick.moveTo(2.5, 8.5);
+        tick.lineTo(6.5, 12.5);
+        tick.lineTo(13.5, 3.5);
+        painter.setPen(QPen(enabled ? QColor(0x1e, 0x8c, 0x2e) : QColor(0xa0, 0xa0, 0xa0), 2.6, Qt::SolidLine,
+                            Qt::RoundCap, Qt::RoundJoin));
+        painter.drawPath(tick);
+    } else {
+        painter.setPen(QPen(enabled ? QColor(0xc8, 0x24, 0x1e) : QColor(0xa0, 0xa0, 0xa0), 2.6, Qt::SolidLine,
+                            Qt::RoundCap));
+        painter.drawLine(QPointF(3.5, 3.5), QPointF(12.5, 12.5));
+        painter.drawLine(QPointF(12.5, 3.5), QPointF(3.5, 12.5));
+    }
+    return pixmap;
+}
+
+} // namespace
+
+BitButton::BitButton(Kind kind, QWidget* parent)
+    : QPushButton(kind == Kind::Ok ? QStringLiteral("OK") : QStringLiteral("Cancel"), parent), kind_(kind) {
+    if (kind == Kind::Ok) setDefault(true);
+    connect(this, &QPushButton::clicked, this, [this] {
+        emit Click();
+        if (auto* form = qobject_cast<QDialog*>(window()))
+            form->done(kind_ == Kind::Ok ? QDialog::Accepted : QDialog::Rejected);
+    });
+}
+
+void BitButton::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    option.text.clear();
+    option.icon = QIcon();
+    style()->drawControl(QStyle::CE_PushButtonBevel, &option, &painter, this);
+
+    const int margin = 2;
+    const QPixmap glyph = DrawGlyph(kind_, isEnabled(), devicePixelRatioF());
+    const int glyphSize = 16;
+    const QRect glyphRect(margin + 2, (height() - glyphSize) / 2, glyphSize, glyphSize);
+    painter.drawPixmap(glyphRect.topLeft(), glyph);
+
+    QRect textRect = rect();
+    textRect.setLeft(glyphRect.right() + 1);
+    if (isDown()) textRect.translate(1, 1);
+    style()->drawItemText(&painter, textRect, Qt::AlignCenter | Qt::TextShowMnemonic, palette(), isEnabled(), text(),
+                          QPalette::ButtonText);
+    if (hasFocus()) {
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        focus.rect = rect().adjusted(4, 4, -4, -4);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+    }
+}
+
+// Bevel, Panel, Label
+
+Bevel::Bevel(QWidget* parent) : QFrame(parent) {
+    setFrameStyle(QFrame::Box | QFrame::Sunken);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+}
+
+Panel::Panel(QWidget* parent) : QFrame(parent) {
+    setAutoFillBackground(true);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    setPalette(palette);
+    setFrameStyle(QFrame::NoFrame);
+}
+
+void Panel::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    const QColor shadow(0x80, 0x80, 0x80);
+    const QColor light(Qt::white);
+    const QColor dark(0x40, 0x40, 0x40);
+    const QColor face(0xd4, 0xd0, 0xc8);
+    const QRect r = rect().adjusted(0, 0, -1, -1);
+    auto frame = [&painter](const QRect& box, const QColor& topLeft, const QColor& bottomRight) {
+        painter.setPen(topLeft);
+        painter.drawLine(box.topLeft(), box.topRight());
+        painter.drawLine(box.topLeft(), box.bottomLeft());
+        painter.setPen(bottomRight);
+        painter.drawLine(box.bottomLeft(), box.bottomRight());
+        painter.drawLine(box.topRight(), box.bottomRight());
+    };
+    frame(r, shadow, light);                       // lowered outer bevel
+    frame(r.adjusted(1, 1, -1, -1), face, dark);   // raised inner bevel
+}
+
+Label::Label(const QString& caption, QWidget* parent) : QLabel(caption, parent) { adjustSize(); }
+
+void Label::SetCaption(const QString& caption) {
+    setText(caption);
+    adjustSize();
+}
+
+// Form
+
+Form::Form(QWidget* parent) : QDialog(parent) {
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint);
+}
+
+void Form::PlaceAt(int left, int top) { move(left, top); }
+
+void Form::SetTabOrder(std::initializer_list<QWidget*> controls) {
+    std::vector<QWidget*> chain;
+    for (QWidget* control : controls) {
+        if (auto* group = qobject_cast<RadioGroup*>(control)) {
+            for (int i = 0; i < group->Count(); ++i) chain.push_back(group->Item(i));
+        } else {
+            chain.push_back(control);
+        }
+    }
+    for (std::size_t i = 1; i < chain.size(); ++i) QWidget::setTabOrder(chain[i - 1], chain[i]);
+}
+
+void Form::showEvent(QShowEvent* event) {
+    if (!event->spontaneous()) {
+        if (centreAtFirstShowing_ && !shownBefore_) {
+            QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+            // The frame is known once the window exists; until the window
+            // manager has framed it, this is the client area alone.
+            const QRect frame = frameGeometry();
+            if (screen) move(screen->availableGeometry().center() - QPoint(frame.width() / 2, frame.height() / 2));
+        }
+        shownBefore_ = true;
+        qApp->installEventFilter(this);
+        FormActivate();
+        if (activeControl_) activeControl_->setFocus(Qt::OtherFocusReason);
+    }
+    QDialog::showEvent(event);
+}
+
+void Form::hideEvent(QHideEvent* event) {
+    if (!event->spontaneous()) qApp->removeEventFilter(this);
+    QDialog::hideEvent(event);
+}
+
+void Form::keyPressEvent(QKeyEvent* event) {
+    const auto modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    if (event->key() == Qt::Key_Escape && modifiers == Qt::NoModifier) {
+        // Esc is the Cancel button's key, so Cancel's handler runs as for a
+        // click; a form without a Cancel button stays open.
+        for (BitButton* button : findChildren<BitButton*>()) {
+            if (button->ButtonKind() == BitButton::Kind::Cancel && button->isVisible() && button->isEnabled()) {
+                button->click();
+                break;
+            }
+        }
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+bool Form::eventFilter(QObject* watched, QEvent* event) {
+    if (keyPreview_ && event->type() == QEvent::KeyPress && watched->isWidgetType()) {
+        auto* receiver = static_cast<QWidget*>(watched);
+        // A key a control ignores travels on to its parents; the form sees it
+        // once, at the control that has the focus.
+        QWidget* target = focusWidget() ? focusWidget() : this;
+        if (receiver == target && receiver->window() == this) {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            const QString text = key->text();
+            const bool command = key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+            if (text.size() == 1 && !command) FormKeyPress(text.front());
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}

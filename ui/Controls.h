@@ -1,0 +1,171 @@
+// The controls layer: the few Qt widgets the dialogs are built from, each
+// with exactly the behaviour the dialogs' handlers rely on, where Qt's own
+// differs (a radio group that can be cleared and raises its click on every
+// new selection, from code too; a check box whose change from code raises its
+// click; OK and Cancel buttons that end a modal form; key preview; an
+// activation event at each showing).
+//
+//   auto* row = new RadioGroup("Bulls", {"0", "1", "2", "3", "4"}, 5, this);
+//   connect(row, &RadioGroup::Click, this, &TCompGuess::RadioGroup1Click);
+#pragma once
+
+#include <QCheckBox>
+#include <QDialog>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QStringList>
+
+#include <cstddef>
+#include <initializer_list>
+#include <vector>
+
+class QButtonGroup;
+class QRadioButton;
+
+// The dialogs' font: "MS Sans Serif", 11 pixels, bold, or the nearest
+// sans-serif where it is missing.
+QFont DialogFont();
+
+// The system font at a character height of 13 pixels.
+QFont SystemFont(bool bold);
+
+// Black text on the widget and everything inside it.
+void SetBlackText(QWidget* widget);
+
+// A titled frame holding radio items in columns; at most one is selected.
+// Click is raised whenever an item becomes selected: by the mouse, the arrow
+// keys or SetItemIndex. Clearing (-1) and re-selecting the selected item
+// raise nothing.
+class RadioGroup : public QGroupBox {
+    Q_OBJECT
+
+public:
+    RadioGroup(const QString& caption, const QStringList& items, int columns, QWidget* parent);
+
+    int ItemIndex() const; // -1 when nothing is selected
+    // Another real item: selects it and raises Click. -1 (or an index out of
+    // range): clears the selection silently. The selected item: nothing.
+    void SetItemIndex(int index);
+
+    int Count() const { return static_cast<int>(buttons_.size()); }
+    QRadioButton* Item(int index) const { return buttons_.at(static_cast<std::size_t>(index)); }
+
+signals:
+    void Click();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void ArrangeItems();
+
+    QButtonGroup* group_;
+    std::vector<QRadioButton*> buttons_;
+    int columns_;
+};
+
+// A check box whose change of state raises Click, from the mouse or from code.
+class CheckBox : public QCheckBox {
+    Q_OBJECT
+
+public:
+    CheckBox(const QString& caption, QWidget* parent);
+
+    bool Checked() const { return isChecked(); }
+    void SetChecked(bool checked) { setChecked(checked); }
+
+signals:
+    void Click();
+};
+
+// The OK and Cancel buttons of a form. A press raises Click first, then ends
+// the form's modal showing with Accepted (OK) or Rejected (Cancel). OK is the
+// default button (Enter), Cancel the one Esc presses. The glyph sits 2 pixels
+// from the left edge, the caption is centred in the rest.
+class BitButton : public QPushButton {
+    Q_OBJECT
+
+public:
+    enum class Kind { Ok, Cancel };
+
+    BitButton(Kind kind, QWidget* parent);
+    Kind ButtonKind() const { return kind_; }
+
+signals:
+    void Click();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    Kind kind_;
+};
+
+// A sunken frame drawn around a set of controls; it takes no input.
+class Bevel : public QFrame {
+public:
+    explicit Bevel(QWidget* parent);
+};
+
+// A white panel with a raised inner bevel inside a lowered outer one.
+class Panel : public QFrame {
+public:
+    explicit Panel(QWidget* parent);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
+// A label that sizes itself to its text.
+class Label : public QLabel {
+public:
+    Label(const QString& caption, QWidget* parent);
+    void SetCaption(const QString& caption);
+};
+
+// A fixed-size form shown modally (exec() or ShowModal()). FormActivate runs
+// at each showing; with key preview on, FormKeyPress sees every character
+// typed in the form before the focused control, which then gets it unchanged.
+// Esc presses the Cancel button (nothing when there is none); the title-bar
+// close ends the showing with Rejected and runs no button handler.
+class Form : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit Form(QWidget* parent);
+
+    int ShowModal() { return exec(); }
+
+    void SetClientSize(int width, int height) { setFixedSize(width, height); }
+    // At this screen position, kept where the user moves it later.
+    void PlaceAt(int left, int top);
+    // Centred on the screen at the first showing, then left where it is.
+    void CentreAtFirstShowing() { centreAtFirstShowing_ = true; }
+
+    bool KeyPreview() const { return keyPreview_; }
+    void SetKeyPreview(bool on) { keyPreview_ = on; }
+
+    // The control that gets the keyboard focus at each showing.
+    void SetActiveControl(QWidget* control) { activeControl_ = control; }
+
+    // Tab order in the given sequence; a radio group stands for its items.
+    static void SetTabOrder(std::initializer_list<QWidget*> controls);
+
+protected:
+    virtual void FormActivate() {}
+    virtual void FormKeyPress(QChar key) { (void)key; }
+
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    bool keyPreview_ = false;
+    bool centreAtFirstShowing_ = false;
+    bool shownBefore_ = false;
+    QWidget* activeControl_ = nullptr;
+};
