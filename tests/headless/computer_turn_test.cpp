@@ -1,0 +1,157 @@
+// One computer turn: the announcement, the answer dialog until both counts
+// are given, the solve, the elimination and the contradiction check.
+#include "../../bench/LiteralScoring.h"
+#include "CandidateList.h"
+#include "ComputerTurn.h"
+#include "Elimination.h"
+#include "NumberRecord.h"
+#include "ProgramState.h"
+#include "ScriptedPlayer.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+std::vector<std::int16_t> Values(const CandidateList& list) {
+    std::vector<std::int16_t> values;
+    for (const CandidateNode* node = list.Head(); node; node = node->Next.get()) values.push_back(node->Value);
+    return values;
+}
+
+void SetCandidates(std::initializer_list<std::int16_t> values) {
+    ClearCandidates(State.Candidates);
+    for (auto v : values) AppendCandidate(v, State.Candidates);
+}
+
+// The computer's turn in a running match, its secret number 5071.
+struct ComputerTurnTest : ::testing::Test {
+    ScriptedPlayer player;
+    ComputerTurnTest() {
+        State.ComputerType = 1;
+        State.TurnNumber = 1;
+        State.SecretNumber = ParseNumber("5071");
+        State.ComputerTurnPending = true;
+        BuildCandidates(State.Candidates);
+    }
+    void ExpectTurnHandedBack() {
+        EXPECT_TRUE(State.PlayerTurnPending);
+        EXPECT_FALSE(State.ComputerTurnPending);
+    }
+};
+
+TEST_F(ComputerTurnTest, FourBullsSolvesWithoutFilterOrLiarEvenWhenNothingIsLeft) {
+    SetCandidates({1023});
+    player.Answer(4, 0);
+    ComputerTurn();
+    EXPECT_EQ(player.messages, std::vector<std::string>{"Computer Guess Is:1023"});
+    EXPECT_TRUE(State.ComputerSolved);
+    EXPECT_FALSE(State.GameAborted);
+    EXPECT_TRUE(State.Candidates.Empty());
+    EXPECT_TRUE(player.label3Captions.empty()) << "no elimination after 4 Bulls";
+    ExpectTurnHandedBack();
+}
+
+TEST_F(ComputerTurnTest, AnswerDialogComesBackUntilBothCountsAreGiven) {
+    player.CancelAnswer().AnswerOnlyBulls(1).Answer(-1, 2).Answer(1, 2);
+    ComputerTurn();
+    EXPECT_EQ(player.compGuessShown, 4);
+    EXPECT_EQ(State.AnswerBulls, 1);
+    EXPECT_EQ(State.AnswerHits, 2);
+    ExpectTurnHandedBack();
+}
+
+TEST_F(ComputerTurnTest, ContradictionSaysLiarRevealsTheNumberAndAborts) {
+    SetCandidates({1234, 5678}); // whichever is guessed, 0 Bulls 4 Hits fits neither
+    player.Answer(0, 4);
+    ComputerTurn();
+    ASSERT_EQ(player.messages.size(), 3u);
+    EXPECT_EQ(player.messages[1], "Liar!!!!!!");
+    EXPECT_EQ(player.messages[2], "Anyway,My Number was:5071");
+    EXPECT_TRUE(State.GameAborted);
+    EXPECT_FALSE(State.ComputerSolved);
+    ExpectTurnHandedBack();
+}
+
+TEST_F(ComputerTurnTest, TheGuessLeavesTheListTheTurnItIsMade) {
+    player.Answer(0, 1);
+    ComputerTurn();
+    EXPECT_FALSE(ContainsCandidate(State.Candidates, State.ComputerGuess.Value));
+    EXPECT_FALSE(State.GameAborted);
+    EXPECT_EQ(player.messages, std::vector<std::string>{"Computer Guess Is:" + State.ComputerGuess.Text});
+}
+
+struct PoorAnswer {
+    std::int16_t bulls, hits;
+    bool poor;
+};
+
+struct PoorFirstAnswerRule : ComputerTurnTest, ::testing::WithParamInterface<PoorAnswer> {};
+
+TEST_P(PoorFirstAnswerRule, IsSetByASumBelowThree) {
+    const auto [bulls, hits, poor] = GetParam();
+    player.Answer(bulls, hits);
+    ComputerTurn();
+    EXPECT_EQ(State.PoorFirstAnswer, poor) << bulls << " Bulls " << hits << " Hits";
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, PoorFirstAnswerRule,
+                         ::testing::Values(PoorAnswer{0, 0, true}, PoorAnswer{1, 0, true}, PoorAnswer{0, 2, true},
+                                           PoorAnswer{1, 1, true}, PoorAnswer{2, 0, true}, PoorAnswer{2, 1, false},
+                                           PoorAnswer{0, 3, false}, PoorAnswer{3, 0, false},
+                                           PoorAnswer{0, 4, false}));
+
+TEST_F(ComputerTurnTest, BeginnerKeepsOnlyArrangementsAfterFourHits) {
+    State.ComputerType = 0;
+    player.Answer(0, 4);
+    ComputerTurn();
+    const std::vector<std::int16_t> left = Values(State.Candidates);
+    EXPECT_FALSE(left.empty());
+    for (auto v : left) {
+        const NumberRecord r = ParseNumber(std::to_string(v));
+        EXPECT_EQ(CountHits(r, State.ComputerGuess) + CountBulls(r, State.ComputerGuess), 4) << v;
+    }
+}
+
+TEST_F(ComputerTurnTest, BeginnerRemovesOnlyTheGuessAfterOneBullOneHit) {
+    State.ComputerType = 0;
+    player.Answer(1, 1);
+    ComputerTurn();
+    EXPECT_EQ(CountCandidates(State.Candidates), 4535);
+}
+
+TEST_F(ComputerTurnTest, DeepThoughtProbeIsNoCandidateAndIsRatedAgainstAllOfThem) {
+    State.ComputerGuess = ParseNumber("1023");
+    RemoveCandidate(State.Candidates, 1023);
+    ExactFilter(1, 0); // 0 Bulls 1 Hits: 1320 left
+    State.ComputerType = 2;
+    State.TurnNumber = 2;
+    State.PoorFirstAnswer = true;
+    State.FirstComputerGuess = 1023;
+    CandidateList expected;
+    for (auto v : Values(State.Candidates)) AppendCandidate(v, expected);
+
+    player.Answer(0, 2);
+    ComputerTurn();
+    const NumberRecord probe = State.ComputerGuess;
+    EXPECT_EQ(CountHits(probe, ParseNumber("1023")) + CountBulls(probe, ParseNumber("1023")), 0);
+    EXPECT_FALSE(ContainsCandidate(expected, probe.Value)) << "after a sum of 1 every candidate holds a digit of 1023";
+    Literal::ExactFilter(expected, probe, 2, 0);
+    EXPECT_EQ(Values(State.Candidates), Values(expected));
+}
+
+TEST_F(ComputerTurnTest, QuitWhileDeepThoughtThinksAnnouncesNothing) {
+    State.ComputerType = 2;
+    State.TurnNumber = 3;
+    State.WaitingForPlayer = true;
+    player.AtProcessMessages(2, [] { State.QuitRequested = true; }); // at the 10th candidate
+    ComputerTurn();
+    EXPECT_TRUE(player.messages.empty());
+    EXPECT_EQ(player.compGuessShown, 0);
+    EXPECT_EQ(player.label3Captions, (std::vector<std::string>{"0%", "0%"})) << "no update after the quit";
+    EXPECT_TRUE(State.ComputerTurnPending) << "the turn is not handed over";
+    EXPECT_EQ(CountCandidates(State.Candidates), 4536);
+}
+
+} // namespace
