@@ -1,0 +1,275 @@
+// The real program under a scripted hand, for the tests and measurements
+// that run it as a child process. It runs the real start-up and then plays
+// one scenario: clicks are queued when the game reaches a wait, modal boxes
+// are answered as soon as they are shown, and every box and dialog shown is
+// printed, one line each, so the caller can check what the user saw.
+//
+//   zemlok_driver <scenario>     e.g. zemlok_driver close-wait
+//
+// Scenarios that stay open read commands from standard input ("close",
+// "exit-yes"), so the program idles in a real blocking wait meanwhile.
+#include "NumberRecord.h"
+#include "ProgramState.h"
+#include "Unit1.h"
+#include "Unit4.h"
+#include "Unit5.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSocketNotifier>
+#include <QTimer>
+
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+void Say(const QString& line) {
+    std::printf("%s\n", line.toLocal8Bit().constData());
+    std::fflush(stdout);
+}
+
+void Later(std::function<void()> action) { QTimer::singleShot(0, qApp, std::move(action)); }
+
+void ClickButton(QWidget* box, const QString& text) {
+    for (QAbstractButton* button : box->findChildren<QAbstractButton*>())
+        if (button->text() == text) {
+            button->click();
+            return;
+        }
+    Say("driver: no button " + text);
+}
+
+// The player's own number in a match, and honest ratings against it.
+const NumberRecord PlayerSecret = ParseNumber("5079");
+
+std::string NextGuess(int turn) {
+    static const char* guesses[] = {"1234", "5678", "9012", "3456", "7890", "2468", "1357"};
+    std::string guess = guesses[turn % 7];
+    if (guess == State.SecretNumber.Text) guess = guesses[(turn + 1) % 7];
+    return guess;
+}
+
+void EnterGuess(QDialog* dialog, const std::string& digits) {
+    for (std::size_t pos = 1; pos <= 4; ++pos) {
+        const int digit = digits[pos - 1] - '0';
+        State.GuessDigitIndex[pos] = static_cast<std::int16_t>(digit == 0 ? 9 : digit - 1);
+    }
+    State.GuessEntered = true;
+    dialog->done(QDialog::Accepted);
+}
+
+void AnswerHonestly(QDialog* dialog) {
+    State.AnswerBulls = CountBulls(State.ComputerGuess, PlayerSecret);
+    State.AnswerHits = CountHits(State.ComputerGuess, PlayerSecret);
+    dialog->done(QDialog::Accepted);
+}
+
+long PeakResidentKiB() {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly)) return -1;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmHWM:")) return line.mid(6).trimmed().split(' ').front().toLong();
+    return -1;
+}
+
+// What the scenario does at each point the program reaches.
+struct Scenario {
+    std::function<void()> started;                           // main window shown
+    std::function<void(int wait)> atWait;                    // the player's n-th wait, from 0
+    std::function<QString(const QString& title)> messageBox; // the button to press
+    std::function<void()> thinking;                          // "Thinking" shown
+    std::function<void(const QString& command)> command;     // a line on stdin
+    int guessTurn = 0;
+};
+
+Scenario scenario;
+int waits = 0;
+
+class Watcher final : public QObject {
+public:
+    bool eventFilter(QObject* object, QEvent* event) override {
+        if (event->type() != QEvent::Show) return false;
+        auto* widget = qobject_cast<QWidget*>(object);
+        if (!widget) return false;
+        if (Form1 && widget == Form1->GBut) {
+            const int wait = waits++;
+            Say(QStringLiteral("wait %1").arg(wait));
+            if (scenario.atWait) Later([wait] { scenario.atWait(wait); });
+        } else if (Form1 && widget == Form1->Label2) {
+            Say(QStringLiteral("thinking"));
+            if (scenario.thinking) Later(scenario.thinking);
+        } else if (auto* box = qobject_cast<QMessageBox*>(widget)) {
+            Say(QStringLiteral("box %1: %2").arg(box->windowTitle(), box->text()));
+            const QString button = scenario.messageBox ? scenario.messageBox(box->windowTitle()) : QStringLiteral("&OK");
+            Later([box, button] { ClickButton(box, button); });
+        } else if (auto* dialog = qobject_cast<QDialog*>(widget)) {
+            if (dialog == GuessDlg) {
+                Say(QStringLiteral("guess dialog"));
+                Later([dialog] { EnterGuess(dialog, NextGuess(scenario.guessTurn++)); });
+            } else if (dialog == CompGuess) {
+                Say(QStringLiteral("answer dialog"));
+                Later([dialog] { AnswerHonestly(dialog); });
+            } else {
+                Say(QStringLiteral("dialog %1").arg(dialog->windowTitle()));
+            }
+        }
+        return false;
+    }
+};
+
+void Trigger(QAction* action) { action->trigger(); }
+void StartMatch() { Later([] { Trigger(Form1->StartGame1); }); }
+void CloseWindow() { Form1->close(); }
+QString Yes(const QString& title) { return title == QLatin1String("Confirm") ? QStringLiteral("&Yes") : QStringLiteral("&OK"); }
+QString No(const QString& title) { return title == QLatin1String("Confirm") ? QStringLiteral("&No") : QStringLiteral("&OK"); }
+
+// Reads commands from standard input without busy waiting.
+void ListenToStdin() {
+    auto* notifier = new QSocketNotifier(STDIN_FILENO, QSocketNotifier::Read, qApp);
+    QObject::connect(notifier, &QSocketNotifier::activated, qApp, [notifier] {
+        char buffer[256];
+        const ssize_t n = read(STDIN_FILENO, buffer, sizeof buffer - 1);
+        if (n <= 0) {
+            notifier->setEnabled(false);
+            return;
+        }
+        buffer[n] = '\0';
+        for (const QString& line : QString::fromLocal8Bit(buffer).split('\n', Qt::SkipEmptyParts))
+            if (scenario.command) scenario.command(line.trimmed());
+    });
+}
+
+void OnCommand(const QString& command) {
+    if (command == QLatin1String("close")) CloseWindow();
+    if (command == QLatin1String("exit-yes")) Trigger(Form1->Exit1);
+}
+
+bool Choose(const QString& name) {
+    Scenario& s = scenario;
+    if (name == "exit-yes-idle") {
+        s.started = [] { Later([] { Trigger(Form1->Exit1); }); };
+        s.messageBox = Yes;
+    } else if (name == "close-idle") {
+        s.started = [] { Later(CloseWindow); };
+    } else if (name == "exit-no-idle") {
+        // Exit declined, then the window closed: the program was still running.
+        s.started = [] { Later([] { Trigger(Form1->Exit1); Say("still running"); CloseWindow(); }); };
+        s.messageBox = No;
+    } else if (name == "exit-yes-wait" || name == "solo-exit-yes-wait") {
+        s.started = [name] {
+            State.OpponentEnabled = !name.startsWith("solo");
+            StartMatch();
+        };
+        s.atWait = [](int) { Trigger(Form1->Exit1); };
+        s.messageBox = Yes;
+    } else if (name == "close-wait" || name == "solo-close-wait") {
+        s.started = [name] {
+            State.OpponentEnabled = !name.startsWith("solo");
+            StartMatch();
+        };
+        s.atWait = [](int) { CloseWindow(); };
+    } else if (name == "exit-no-wait") {
+        // Exit declined at the first wait; the game goes on and rates a guess;
+        // the window is closed at the next wait.
+        s.started = [] { StartMatch(); };
+        s.atWait = [](int wait) {
+            if (wait == 0) {
+                Trigger(Form1->Exit1);
+                Form1->GBut->click();
+            } else {
+                CloseWindow();
+            }
+        };
+        s.messageBox = No;
+    } else if (name == "close-thinking") {
+        s.started = [] {
+            State.StartOrder = 1; // the computer starts
+            StartMatch();
+        };
+        s.thinking = [] { CloseWindow(); };
+    } else if (name == "idle") {
+        s.started = [] { StartMatch(); ListenToStdin(); };
+        s.atWait = [](int) { Say(QStringLiteral("pid %1").arg(getpid())); };
+        s.command = OnCommand;
+        s.messageBox = Yes;
+    } else if (name == "play") {
+        // A match with a few turns played, left waiting for the player's
+        // next guess: for screenshots and memory measurements.
+        s.started = [] {
+            State.ComputerType = 2; // Deep Thought, the most memory-hungry
+            StartMatch();
+            ListenToStdin();
+        };
+        s.atWait = [](int wait) {
+            if (wait < 4) {
+                Form1->GBut->click();
+                return;
+            }
+            const QRect frame = Form1->frameGeometry();
+            Say(QStringLiteral("ready %1 %2 %3 %4 peak-kib %5")
+                    .arg(frame.x()).arg(frame.y()).arg(frame.width()).arg(frame.height())
+                    .arg(PeakResidentKiB()));
+        };
+        s.command = OnCommand;
+        s.messageBox = Yes;
+    } else if (name == "startup") {
+        s.started = [] { Later([] { Say("shown"); QCoreApplication::exit(0); }); };
+    } else {
+        return false;
+    }
+    return true;
+}
+
+// The smallest Qt Widgets program that shows one empty window, for
+// comparing start-up times.
+int MinimalWindow(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QWidget window;
+    window.resize(217, 370);
+    window.show();
+    QTimer::singleShot(0, &app, [] { Say("shown"); QCoreApplication::exit(0); });
+    return app.exec();
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: zemlok_driver <scenario>\n");
+        return 2;
+    }
+    const QString name = QString::fromLocal8Bit(argv[1]);
+    // The program itself takes no arguments.
+    std::vector<char*> args{argv[0]};
+    args.push_back(nullptr);
+    int count = 1;
+    if (name == "minimal") return MinimalWindow(count, args.data());
+    if (!Choose(name)) {
+        std::fprintf(stderr, "zemlok_driver: unknown scenario %s\n", argv[1]);
+        return 2;
+    }
+    Watcher watcher;
+    const int code = ZemlokMain(count, args.data(), [&watcher] {
+        qApp->installEventFilter(&watcher);
+        // A scenario that goes wrong must not hang the tests.
+        QTimer::singleShot(60000, qApp, [] {
+            Say("driver: timed out");
+            std::_Exit(3);
+        });
+        if (scenario.started) scenario.started();
+    });
+    Say(QStringLiteral("exit %1").arg(code));
+    return code;
+}
