@@ -106,8 +106,9 @@ public:
     // Runs at every wait before the guess is entered; true skips the guess
     // (the hook did something else with the wait).
     std::function<bool()> onWait;
-    // Runs at every rating with the guess and the answer about to be given.
-    std::function<void(std::int16_t guess, Rating answer)> onAnswer;
+    // Runs at every rating with the guess and the answer about to be given;
+    // it may change the answer.
+    std::function<void(std::int16_t guess, Rating& answer)> onAnswer;
 
     std::int16_t secret = 0;
     int playerGuesses = 0;
