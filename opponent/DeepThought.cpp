@@ -31,12 +31,21 @@ constexpr std::array<std::uint8_t, 10000> kZeroDigits = [] {
     return zeros;
 }();
 
+// Bits set in a 10-bit digit mask, by table: the portable build has no
+// population-count instruction.
+constexpr std::array<std::uint8_t, 1024> kBitCount = [] {
+    std::array<std::uint8_t, 1024> bits{};
+    for (unsigned m = 0; m < 1024; ++m) bits[m] = static_cast<std::uint8_t>(std::popcount(m));
+    return bits;
+}();
+
 // The number of zero nibbles of a 16-bit word: equal digits of two numbers
 // packed one per nibble XOR to zero.
 inline unsigned ZeroNibbles(unsigned word) {
     unsigned nonZero = word | (word >> 1);
-    nonZero |= nonZero >> 2;
-    return 4u - static_cast<unsigned>(std::popcount(nonZero & 0x1111u));
+    nonZero = (nonZero | (nonZero >> 2)) & 0x1111u;
+    // Multiplying by 0x1111 adds the four flag bits up in the top nibble.
+    return 4u - (((nonZero * 0x1111u) >> 12) & 0xFu);
 }
 
 void ShowProgressLabels(bool shown) {
@@ -124,8 +133,7 @@ ClassSizes ScoringTable::ClassSizesOf(std::int16_t g) const {
         const unsigned exactBulls = ZeroNibbles(static_cast<unsigned>(x.nibbles ^ guess.nibbles));
         // With distinct digits the ordered pairs (i != j) of equal digits are
         // the shared digits less the ones in place.
-        const unsigned hits = static_cast<unsigned>(std::popcount(static_cast<unsigned>(x.digitMask & guess.digitMask))) -
-                              exactBulls;
+        const unsigned hits = kBitCount[x.digitMask & guess.digitMask] - exactBulls;
         const int difference = g - x.value;
         const unsigned estimate = kZeroDigits[static_cast<std::size_t>(difference < 0 ? -difference : difference)];
         ++counts[estimate * 5 + hits];
