@@ -103,6 +103,10 @@ public:
 
     // Planned lies: the computer's guess number n (1-based) is answered so.
     std::vector<std::pair<int, Rating>> lies;
+    // How often the player leaves a dialog without a complete entry first:
+    // the guess dialog with Cancel or with a row empty, the answer dialog
+    // with Cancel or with only the Bulls chosen.
+    double fumbles = 0;
     // Runs at every wait before the guess is entered; true skips the guess
     // (the hook did something else with the wait).
     std::function<bool()> onWait;
@@ -119,6 +123,13 @@ private:
         player_.AtWait([this] {
             KeepWaiting();
             if (onWait && onWait()) return;
+            if (Fumble()) {
+                GuessButtonPressed();
+                for (auto& index : State.GuessDigitIndex) index = -1;
+                State.GuessDigitIndex[1] = 0;
+                State.GuessEntered = false;
+                return;
+            }
             ++playerGuesses;
             const std::int16_t target = State.SecretNumber.Value;
             std::int16_t guess = target;
@@ -131,6 +142,11 @@ private:
     void KeepAnswering() {
         player_.AnswerBy([this] {
             KeepAnswering();
+            if (Fumble()) {
+                State.AnswerBulls = Fumble() ? std::int16_t{-1} : std::int16_t{1};
+                State.AnswerHits = -1;
+                return;
+            }
             const std::int16_t guess = State.ComputerGuess.Value;
             Rating answer = Rate(secret, guess);
             const int n = static_cast<int>(answered.size()) + 1;
@@ -142,6 +158,8 @@ private:
             State.AnswerHits = static_cast<std::int16_t>(answer.hits);
         });
     }
+
+    bool Fumble() { return fumbles > 0 && std::bernoulli_distribution(fumbles)(rng_); }
 
     ScriptedPlayer& player_;
     std::mt19937_64& rng_;

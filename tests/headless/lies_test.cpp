@@ -160,6 +160,7 @@ TEST_P(RandomLies, EndInLiarExactlyWhenNoNumberFitsAndOtherwiseInFittingGuesses)
         SCOPED_TRACE("match " + std::to_string(match) + " of ZEMLOK_SEED=" + std::to_string(seed));
         ScriptedPlayer player(rng());
         AutoPlayer me(player, rng);
+        me.fumbles = 0.05;
         Referee referee(strength);
         State.ComputerType = static_cast<std::int16_t>(strength);
         State.StartOrder = static_cast<std::int16_t>(uniform(0, 1));

@@ -36,6 +36,7 @@ TEST(Soak, NoCandidateNodeOutlivesItsListOverAThousandMatches) {
         {
             ScriptedPlayer player(rng());
             AutoPlayer me(player, rng);
+            me.fumbles = 0.05;
             while (match < kMatches && !player.halted && !player.terminated) {
                 ++match;
                 SCOPED_TRACE("match " + std::to_string(match) + " of the run with ZEMLOK_SEED=" +
@@ -152,7 +153,7 @@ TEST(Soak, StartGameAndExitAtRandomPointsKeepOneGameLoopAndEndTheProgramCleanly)
     auto uniform = [&rng](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
 
     constexpr int kRuns = 150;
-    int games = 0, commands = 0, startsDuringGames = 0, exits = 0, closes = 0, declined = 0, options = 0;
+    int games = 0, commands = 0, startsDuringGames = 0, exits = 0, closes = 0, declined = 0, options = 0, optionsRefused = 0;
     int endedInGame = 0, endedBetweenGames = 0, nested = 0;
     for (int run = 1; run <= kRuns; ++run) {
         SCOPED_TRACE("run " + std::to_string(run) + " of ZEMLOK_SEED=" + std::to_string(seed));
@@ -183,6 +184,7 @@ TEST(Soak, StartGameAndExitAtRandomPointsKeepOneGameLoopAndEndTheProgramCleanly)
                 if (State.WaitingForPlayer) {
                     EXPECT_FALSE(OptionsAllowed()) << "the Options dialog opened during a turn";
                 }
+                if (!OptionsAllowed()) ++optionsRefused;
                 if (OptionsAllowed()) {
                     ++options;
                     State.ComputerType = static_cast<std::int16_t>(uniform(0, 5) == 0 ? 2 : uniform(0, 1));
@@ -259,7 +261,7 @@ TEST(Soak, StartGameAndExitAtRandomPointsKeepOneGameLoopAndEndTheProgramCleanly)
     std::cout << "[  counts  ] " << kRuns << " runs of the program, " << games << " Start Game between games; "
               << commands << " random commands (" << startsDuringGames << " Start Game during a game, of them "
               << nested << " while a game loop ran, " << exits << " Exit, " << closes << " Close, " << declined << " Exit declined, "
-              << options << " Options); ended " << endedInGame << " times inside a game, " << endedBetweenGames
+              << options << " Options opened, " << optionsRefused << " refused during a game); ended " << endedInGame << " times inside a game, " << endedBetweenGames
               << " times between games\n";
 }
 
