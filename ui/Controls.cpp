@@ -37,11 +37,23 @@ void SetBlackText(QWidget* widget) {
 
 // RadioGroup
 
+namespace {
+// An item answers a click anywhere in its cell, not only on its circle and
+// text.
+class RadioItem : public QRadioButton {
+public:
+    using QRadioButton::QRadioButton;
+
+protected:
+    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+};
+} // namespace
+
 RadioGroup::RadioGroup(const QString& caption, const QStringList& items, int columns, QWidget* parent)
     : QGroupBox(caption, parent), group_(new QButtonGroup(this)), columns_(std::max(1, columns)) {
     group_->setExclusive(true);
     for (int i = 0; i < items.size(); ++i) {
-        auto* button = new QRadioButton(items.at(i), this);
+        auto* button = new RadioItem(items.at(i), this);
         group_->addButton(button, i);
         buttons_.push_back(button);
         // toggled(true) comes for every new selection, whatever made it, and
