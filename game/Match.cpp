@@ -9,6 +9,15 @@
 
 namespace {
 
+// Set once a match has ended the program itself, so that StartGame does not
+// ask the framework to end it a second time.
+bool programHalted = false;
+
+void HaltProgram() {
+    programHalted = true;
+    Ui().Halt();
+}
+
 void ClearGuessDigits() {
     for (auto& index : State.GuessDigitIndex) index = -1;
 }
@@ -27,7 +36,7 @@ bool RunTurn(Turn turn) {
     State.WaitingForPlayer = true;
     turn();
     if (State.QuitRequested) {
-        Ui().Halt();
+        HaltProgram();
         return false;
     }
     State.WaitingForPlayer = false;
@@ -94,6 +103,7 @@ void StartGame() {
         return;
     }
     State.GameLoopRunning = true;
+    programHalted = false;
     bool abandoned = false;
     do {
         State.RestartRequested = false;
@@ -109,7 +119,7 @@ void StartGame() {
     // quit or abandoned game never reached an ending).
     State.GameInProgress = false;
     State.RestartRequested = false;
-    if (State.QuitRequested) Ui().Terminate();
+    if (State.QuitRequested && !programHalted) Ui().Terminate();
 }
 
 void PlayMatch() {
