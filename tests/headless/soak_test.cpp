@@ -154,6 +154,7 @@ TEST(Soak, StartGameAndExitAtRandomPointsKeepOneGameLoopAndEndTheProgramCleanly)
 
     constexpr int kRuns = 150;
     int games = 0, commands = 0, startsDuringGames = 0, exits = 0, closes = 0, declined = 0, options = 0, optionsRefused = 0;
+    int soloGames = 0, matchesEnded = 0;
     int endedInGame = 0, endedBetweenGames = 0, nested = 0;
     for (int run = 1; run <= kRuns; ++run) {
         SCOPED_TRACE("run " + std::to_string(run) + " of ZEMLOK_SEED=" + std::to_string(seed));
@@ -162,6 +163,7 @@ TEST(Soak, StartGameAndExitAtRandomPointsKeepOneGameLoopAndEndTheProgramCleanly)
         Menu menu(player);
         State.OpponentEnabled = !chance(0.25);
         long callsAfterEnd = 0;
+        long soloTurns = 0;
 
         // One command of the main window's menu, chosen at random.
         auto command = [&] {
@@ -220,7 +222,10 @@ TEST(Soak, StartGameAndExitAtRandomPointsKeepOneGameLoopAndEndTheProgramCleanly)
             }
             if (chance(0.15)) {
                 const bool opponent = !chance(0.25);
-                if (opponent != State.OpponentEnabled) ResetStatistics();
+                if (opponent != State.OpponentEnabled) {
+                    ResetStatistics();
+                    soloTurns = 0;
+                }
                 State.OpponentEnabled = opponent;
             }
             me.NewGame(uniform(1, 8));
@@ -249,6 +254,15 @@ TEST(Soak, StartGameAndExitAtRandomPointsKeepOneGameLoopAndEndTheProgramCleanly)
                 EXPECT_EQ(State.TieCount, ties + shown.tied) << "an abandoned game was counted";
                 EXPECT_FALSE(State.GameInProgress) << "Options stays locked after the game";
             }
+            if (shown.solo) soloTurns += std::stol(player.messages.back().substr(22));
+            soloGames += shown.solo;
+            matchesEnded += shown.won + shown.lost + shown.tied + (State.GameAborted ? 1 : 0);
+            if (!State.OpponentEnabled) {
+                // The solo games that reached their end, and no other.
+                const long double mean = State.WinCount ? static_cast<long double>(soloTurns) / State.WinCount : 0;
+                EXPECT_NEAR(static_cast<double>(State.AverageTurns.ToLongDouble()), static_cast<double>(mean), 1e-9)
+                    << "an abandoned or quit solo game changed the average";
+            }
         }
         if (player.halted || player.terminated) {
             EXPECT_LE(CountEvents(player, "halt"), 1) << "the program was halted twice";
@@ -258,7 +272,8 @@ TEST(Soak, StartGameAndExitAtRandomPointsKeepOneGameLoopAndEndTheProgramCleanly)
         }
         nested += menu.nestedStarts;
     }
-    std::cout << "[  counts  ] " << kRuns << " runs of the program, " << games << " Start Game between games; "
+    std::cout << "[  counts  ] " << kRuns << " runs of the program, " << games << " Start Game between games, "
+              << matchesEnded << " matches and " << soloGames << " solo games played to their end; "
               << commands << " random commands (" << startsDuringGames << " Start Game during a game, of them "
               << nested << " while a game loop ran, " << exits << " Exit, " << closes << " Close, " << declined << " Exit declined, "
               << options << " Options opened, " << optionsRefused << " refused during a game); ended " << endedInGame << " times inside a game, " << endedBetweenGames
