@@ -27,10 +27,12 @@ TForm1* Form1 = nullptr;
 
 namespace {
 
+// Built from pixmaps: adding files would first look for an icon engine
+// plugin by file suffix, which costs more than decoding the pictures.
 QIcon ProgramIcon() {
     QIcon icon;
-    for (int size : {16, 32, 48, 64, 128, 256})
-        icon.addFile(QStringLiteral(":/zemlok-%1.png").arg(size), QSize(size, size));
+    for (int size : {16, 32, 48, 64})
+        icon.addPixmap(QPixmap(QStringLiteral(":/zemlok-%1.png").arg(size)));
     return icon;
 }
 

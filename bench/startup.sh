@@ -1,0 +1,41 @@
+#!/bin/sh
+# Start-up time of Zemlok to its main window shown, against the smallest Qt
+# Widgets program that shows one empty window (bench/startup_times.py), and
+# the peak resident memory of a running match (Deep Thought, four turns
+# played, waiting for the fifth guess).
+#   bench/startup.sh [build folder] [runs]      (default: build 30)
+# Runs on the offscreen platform, and on a virtual X display when xvfb-run
+# is installed.
+set -eu
+cd "$(dirname "$0")/.."
+build=${1:-build}
+runs=${2:-30}
+driver="$build/tests/ui/zemlok_driver"
+[ -x "$driver" ] || { echo "build $driver first" >&2; exit 2; }
+
+# The offscreen platform loads no fonts for an empty window but the game's
+# texts need them, so there the comparison is shown only; an X display
+# (where both load them) decides the 1.3 limit.
+status=0
+QT_QPA_PLATFORM=offscreen python3 bench/startup_times.py "$driver" "$runs" || status=$?
+if command -v xvfb-run >/dev/null; then
+    status=0
+    xvfb-run -a -s "-screen 0 1024x768x24" env QT_QPA_PLATFORM=xcb \
+        python3 bench/startup_times.py "$driver" "$runs" 2>/dev/null || status=$?
+fi
+
+fifo=$(mktemp -u)
+mkfifo "$fifo"
+QT_QPA_PLATFORM=offscreen "$driver" play <"$fifo" 2>/dev/null | while read -r line; do
+    case "$line" in
+    ready*)
+        echo "peak resident memory of a running match: ${line##*peak-kib } KiB"
+        echo close >"$fifo"
+        ;;
+    esac
+done &
+exec 3>"$fifo"
+wait
+exec 3>&-
+rm -f "$fifo"
+exit $status
