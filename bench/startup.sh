@@ -13,9 +13,8 @@ runs=${2:-30}
 driver="$build/tests/ui/zemlok_driver"
 [ -x "$driver" ] || { echo "build $driver first" >&2; exit 2; }
 
-# The offscreen platform loads no fonts for an empty window but the game's
-# texts need them, so there the comparison is shown only; an X display
-# (where both load them) decides the 1.3 limit.
+# On the offscreen platform the comparison is shown only; an X display, the
+# platform players use, decides the 1.3 limit when xvfb-run is there.
 status=0
 QT_QPA_PLATFORM=offscreen python3 bench/startup_times.py "$driver" "$runs" || status=$?
 if command -v xvfb-run >/dev/null; then
