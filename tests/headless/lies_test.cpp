@@ -88,8 +88,8 @@ public:
             return;
         }
         if (GameCandidates() != model_.Left())
-            ADD_FAILURE() << at << ": the computer holds " << CountCandidates(State.Candidates)
-                          << " candidates where " << model_.Left().size() << " fit the answers so far";
+            ADD_FAILURE() << at << ": the computer holds " << CountCandidates(State.Candidates) << " candidates where "
+                          << model_.Left().size() << " fit the answers so far";
         const bool probe = strength_ == 2 && guesses_ == 2 && firstSum_ < 3;
         if (probe) {
             if (SharesADigit(guess, firstGuess_))
@@ -178,10 +178,9 @@ TEST_P(RandomLies, EndInLiarExactlyWhenNoNumberFitsAndOtherwiseInFittingGuesses)
         computerWins += State.LossCount;
         playerWins += State.WinCount;
     }
-    std::cout << "[  counts  ] " << kStrengths[strength] << ": " << matches << " matches, " << lies
-              << " lies planned; " << liars << " ended in \"Liar!!!!!!\" (" << lastChanceLiars
-              << " in the computer's last chance), " << computerWins << " won by the computer, " << playerWins
-              << " by the player; "
+    std::cout << "[  counts  ] " << kStrengths[strength] << ": " << matches << " matches, " << lies << " lies planned; "
+              << liars << " ended in \"Liar!!!!!!\" (" << lastChanceLiars << " in the computer's last chance), "
+              << computerWins << " won by the computer, " << playerWins << " by the player; "
               << std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count() << " s\n";
 }
 

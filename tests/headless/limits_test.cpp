@@ -115,8 +115,8 @@ TEST(LongGames, TheLongestMatchTriesEveryNumberOnceAndThenCallsTheLie) {
     EXPECT_EQ(me.playerGuesses, 4535) << "the player's guesses, one per turn before the last";
 
     const std::vector<std::string> captions = Label1Captions(player);
-    for (const char* caption : {"Turn Number:99", "Turn Number:100", "Turn Number:123", "Turn Number:1000",
-                                "Turn Number:4536"})
+    for (const char* caption :
+         {"Turn Number:99", "Turn Number:100", "Turn Number:123", "Turn Number:1000", "Turn Number:4536"})
         EXPECT_TRUE(Contains(captions, caption)) << caption << " was never shown";
     EXPECT_FALSE(Contains(captions, "Turn Number:4537"));
     EXPECT_EQ(captions.back(), "Turn Number:1") << "the window was not reset after the match";

@@ -13,7 +13,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <memory>
 
 namespace {
 
@@ -39,8 +38,7 @@ TEST(Soak, NoCandidateNodeOutlivesItsListOverAThousandMatches) {
             me.fumbles = 0.05;
             while (match < kMatches && !player.halted && !player.terminated) {
                 ++match;
-                SCOPED_TRACE("match " + std::to_string(match) + " of the run with ZEMLOK_SEED=" +
-                             std::to_string(seed));
+                SCOPED_TRACE("match " + std::to_string(match) + " of the run with ZEMLOK_SEED=" + std::to_string(seed));
                 // Deep Thought turns cost the most: one match in six.
                 const int strength = uniform(0, 5) == 0 ? 2 : uniform(0, 1);
                 ++perStrength[strength];
@@ -67,12 +65,13 @@ TEST(Soak, NoCandidateNodeOutlivesItsListOverAThousandMatches) {
                 }
 
                 const auto counted = State.WinCount + State.LossCount + State.TieCount;
+                const std::size_t from = player.messages.size();
                 StartGame();
 
                 ASSERT_EQ(CandidateNode::LiveCount(), CountCandidates(State.Candidates))
                     << "candidate nodes were left alive after the match";
-                for (const auto& message : player.messages)
-                    ASSERT_NE(message, "Computer Guess Is:0") << "the computer picked from an empty list";
+                for (std::size_t i = from; i < player.messages.size(); ++i)
+                    ASSERT_NE(player.messages[i], "Computer Guess Is:0") << "the computer picked from an empty list";
                 if (player.halted || player.terminated) {
                     EXPECT_LE(CountEvents(player, "halt"), 1) << "the program was halted twice";
                     EXPECT_LE(CountEvents(player, "terminate"), 1) << "the program was terminated twice";
@@ -89,9 +88,8 @@ TEST(Soak, NoCandidateNodeOutlivesItsListOverAThousandMatches) {
     }
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     std::cout << "[  counts  ] " << match << " matches (" << perStrength[0] << " Beginner, " << perStrength[1]
-              << " Master, " << perStrength[2] << " Deep Thought) in " << sessions << " runs of the program; "
-              << quits << " exits, " << restarts << " restarts, " << lies << " lies planned; " << seconds
-              << " s\n";
+              << " Master, " << perStrength[2] << " Deep Thought) in " << sessions << " runs of the program; " << quits
+              << " exits, " << restarts << " restarts, " << lies << " lies planned; " << seconds << " s\n";
 }
 
 // The menu as the player reaches it while the game runs: every command goes
@@ -153,7 +151,8 @@ TEST(Soak, StartGameAndExitAtRandomPointsKeepOneGameLoopAndEndTheProgramCleanly)
     auto uniform = [&rng](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
 
     constexpr int kRuns = 150;
-    int games = 0, commands = 0, startsDuringGames = 0, exits = 0, closes = 0, declined = 0, options = 0, optionsRefused = 0;
+    int games = 0, commands = 0, startsDuringGames = 0, exits = 0, closes = 0, declined = 0, options = 0,
+        optionsRefused = 0;
     int soloGames = 0, matchesEnded = 0;
     int endedInGame = 0, endedBetweenGames = 0, nested = 0;
     for (int run = 1; run <= kRuns; ++run) {
@@ -165,33 +164,29 @@ TEST(Soak, StartGameAndExitAtRandomPointsKeepOneGameLoopAndEndTheProgramCleanly)
         long callsAfterEnd = 0;
         long soloTurns = 0;
 
-        // One command of the main window's menu, chosen at random.
+        // One command of the main window's menu, chosen at random: Start Game
+        // four times in ten, Exit (Yes), Close, Exit (No), Options.
         auto command = [&] {
             ++commands;
-            switch (uniform(0, 9)) {
-            case 0: case 1: case 2: case 3:
+            const int pick = uniform(0, 9);
+            if (pick < 4) {
                 if (State.GameLoopRunning) ++startsDuringGames;
                 menu.StartGameCommand();
-                break;
-            case 4:
+            } else if (pick == 4) {
                 ++exits;
                 RequestQuit();
-                break;
-            case 5:
+            } else if (pick == 5) {
                 ++closes;
                 RequestQuit();
-                break;
-            case 6: ++declined; break; // Exit answered No
-            default:
-                if (State.WaitingForPlayer) {
-                    EXPECT_FALSE(OptionsAllowed()) << "the Options dialog opened during a turn";
-                }
-                if (!OptionsAllowed()) ++optionsRefused;
-                if (OptionsAllowed()) {
-                    ++options;
-                    State.ComputerType = static_cast<std::int16_t>(uniform(0, 5) == 0 ? 2 : uniform(0, 1));
-                    State.StartOrder = static_cast<std::int16_t>(uniform(0, 3));
-                }
+            } else if (pick == 6) {
+                ++declined;
+            } else if (!OptionsAllowed()) {
+                ++optionsRefused;
+            } else {
+                EXPECT_FALSE(State.WaitingForPlayer) << "the Options dialog opened during a turn";
+                ++options;
+                State.ComputerType = static_cast<std::int16_t>(uniform(0, 5) == 0 ? 2 : uniform(0, 1));
+                State.StartOrder = static_cast<std::int16_t>(uniform(0, 3));
             }
         };
         // While a game runs, a command may arrive at every point where the
@@ -273,10 +268,11 @@ TEST(Soak, StartGameAndExitAtRandomPointsKeepOneGameLoopAndEndTheProgramCleanly)
         nested += menu.nestedStarts;
     }
     std::cout << "[  counts  ] " << kRuns << " runs of the program, " << games << " Start Game between games, "
-              << matchesEnded << " matches and " << soloGames << " solo games played to their end; "
-              << commands << " random commands (" << startsDuringGames << " Start Game during a game, of them "
-              << nested << " while a game loop ran, " << exits << " Exit, " << closes << " Close, " << declined << " Exit declined, "
-              << options << " Options opened, " << optionsRefused << " refused during a game); ended " << endedInGame << " times inside a game, " << endedBetweenGames
+              << matchesEnded << " matches and " << soloGames << " solo games played to their end; " << commands
+              << " random commands (" << startsDuringGames << " Start Game during a game, of them " << nested
+              << " while a game loop ran, " << exits << " Exit, " << closes << " Close, " << declined
+              << " Exit declined, " << options << " Options opened, " << optionsRefused
+              << " refused during a game); ended " << endedInGame << " times inside a game, " << endedBetweenGames
               << " times between games\n";
 }
 
