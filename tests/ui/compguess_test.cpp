@@ -10,6 +10,13 @@
 
 namespace {
 
+// The next control Tab moves to.
+QWidget* NextTabStop(QWidget* control) {
+    QWidget* next = control->nextInFocusChain();
+    while (next != control && !(next->focusPolicy() & Qt::TabFocus)) next = next->nextInFocusChain();
+    return next;
+}
+
 void Type(QWidget* dialog, const QString& keys) {
     for (const QChar key : keys) {
         QWidget* target = dialog->focusWidget() ? dialog->focusWidget() : dialog;
@@ -83,6 +90,9 @@ void CompGuessTest::windowLayout() {
     QCOMPARE(dialog->RadioGroup1->title(), QString("Bulls"));
     QCOMPARE(dialog->RadioGroup2->title(), QString("Hits"));
     QCOMPARE(dialog->RadioGroup2->Count(), 5);
+    QCOMPARE(NextTabStop(dialog->OKBtn), dialog->RadioGroup1->Item(0));
+    QCOMPARE(NextTabStop(dialog->RadioGroup1->Item(4)), dialog->RadioGroup2->Item(0));
+    QCOMPARE(NextTabStop(dialog->RadioGroup2->Item(4)), dialog->CancelBtn);
 }
 
 // Exactly the pairs a guess can score against a number of four distinct

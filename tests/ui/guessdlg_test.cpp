@@ -10,6 +10,13 @@
 
 namespace {
 
+// The next control Tab moves to.
+QWidget* NextTabStop(QWidget* control) {
+    QWidget* next = control->nextInFocusChain();
+    while (next != control && !(next->focusPolicy() & Qt::TabFocus)) next = next->nextInFocusChain();
+    return next;
+}
+
 using Indexes = QList<int>;
 
 Indexes Chosen() {
@@ -101,6 +108,11 @@ void GuessDlgTest::windowLayout() {
     QCOMPARE(dialog->RadioGroup4->title(), QString("Fourth Number"));
     QCOMPARE(dialog->font().pixelSize(), 11);
     QVERIFY(dialog->font().bold());
+    // Tab goes from OK to Cancel and on into the rows, first to fourth.
+    QCOMPARE(NextTabStop(dialog->OKBtn), dialog->CancelBtn);
+    QCOMPARE(NextTabStop(dialog->CancelBtn), dialog->RadioGroup1->Item(0));
+    QCOMPARE(NextTabStop(dialog->RadioGroup1->Item(8)), dialog->RadioGroup2->Item(0));
+    QCOMPARE(NextTabStop(dialog->RadioGroup3->Item(9)), dialog->RadioGroup4->Item(0));
 }
 
 void GuessDlgTest::typedKeys_data() {

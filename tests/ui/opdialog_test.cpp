@@ -9,6 +9,13 @@
 
 namespace {
 
+// The next control Tab moves to.
+QWidget* NextTabStop(QWidget* control) {
+    QWidget* next = control->nextInFocusChain();
+    while (next != control && !(next->focusPolicy() & Qt::TabFocus)) next = next->nextInFocusChain();
+    return next;
+}
+
 void SetSomeStatistics() {
     State.WinCount = 3;
     State.LossCount = 2;
@@ -90,6 +97,11 @@ void OpDialogTest::windowLayout() {
     for (int i = 0; i < 4; ++i) QCOMPARE(dialog->OrderG->Item(i)->text(), order.at(i));
     QCOMPARE(dialog->OKBtn->geometry(), QRect(85, 218, 83, 29));
     QCOMPARE(dialog->CancelBtn->geometry(), QRect(191, 218, 83, 29));
+    QCOMPARE(NextTabStop(dialog->OKBtn), dialog->CancelBtn);
+    QCOMPARE(NextTabStop(dialog->CancelBtn), dialog->CompOppR);
+    QCOMPARE(NextTabStop(dialog->CompOppR), dialog->AnalyzeR);
+    QCOMPARE(NextTabStop(dialog->AnalyzeR), dialog->CompOppG->Item(0));
+    QCOMPARE(NextTabStop(dialog->CompOppG->Item(2)), dialog->OrderG->Item(0));
 }
 
 void OpDialogTest::showingLoadsTheSettingsEachTime() {
