@@ -105,7 +105,8 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     GBut = new QPushButton(QStringLiteral("Enter Guess"), client);
     GBut->setObjectName(QStringLiteral("GBut"));
     GBut->setGeometry(56, 280, 99, 33);
-    GBut->setAutoDefault(false);
+    // Enter presses the focused button, as Space does.
+    GBut->setAutoDefault(true);
     GBut->setEnabled(false);
     GBut->setVisible(false);
     setTabOrder(Memo1, GBut);
@@ -163,9 +164,7 @@ void TForm1::FormClose(QCloseEvent* event) {
 
 void TForm1::closeEvent(QCloseEvent* event) { FormClose(event); }
 
-int ZemlokMain(int argc, char** argv, const std::function<void()>& started) {
-    QApplication app(argc, argv);
-    QtPlatform platform;
+void CreateProgram(QtPlatform& platform) {
     InstallPlatform(&platform);
     InitProgramState();
     QApplication::setApplicationName(QStringLiteral("Zemlok"));
@@ -184,11 +183,9 @@ int ZemlokMain(int argc, char** argv, const std::function<void()>& started) {
     AboutBox = new TAboutBox(Form1);
     QApplication::setWindowIcon(Form1->windowIcon());
     platform.AttachMainWindow(*Form1);
+}
 
-    Form1->show();
-    if (started) started();
-    app.exec();
-
+void DestroyProgram() {
     CloseHelp();
     delete Form1; // and the dialogs with it
     Form1 = nullptr;
@@ -198,5 +195,15 @@ int ZemlokMain(int argc, char** argv, const std::function<void()>& started) {
     CompGuess = nullptr;
     AboutBox = nullptr;
     InstallPlatform(nullptr);
+}
+
+int ZemlokMain(int argc, char** argv, const std::function<void()>& started) {
+    QApplication app(argc, argv);
+    QtPlatform platform;
+    CreateProgram(platform);
+    Form1->show();
+    if (started) started();
+    app.exec();
+    DestroyProgram();
     return 0;
 }

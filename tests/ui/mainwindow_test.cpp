@@ -372,6 +372,24 @@ private slots:
         QVERIFY2(enteredWhenShown, "GuessEntered was not set when the guess dialog opened");
     }
 
+    void enterOrSpaceOnTheFocusedButtonOpensTheGuessDialog_data() {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Enter") << int(Qt::Key_Return);
+        QTest::newRow("Space") << int(Qt::Key_Space);
+    }
+
+    void enterOrSpaceOnTheFocusedButtonOpensTheGuessDialog() {
+        QFETCH(int, key);
+        Ui().GBut().SetVisible(true);
+        Ui().GBut().SetEnabled(true);
+        Ui().GBut().SetFocus();
+        BoxWatcher watcher;
+        QTest::keyClick(Form1->GBut, Qt::Key(key));
+        Ui().GBut().SetVisible(false);
+        Ui().GBut().SetEnabled(false);
+        QCOMPARE(watcher.dialogs, QStringList{"TGuessDlg"});
+    }
+
     // --- The Qt side of the game's controls --------------------------------
 
     void labelSizesItselfToItsCaption() {
