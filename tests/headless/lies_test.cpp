@@ -193,6 +193,10 @@ struct SingleLie {
     int strength;
     int answer; // 1 or 2
     Rating lie;
+
+    friend void PrintTo(const SingleLie& c, std::ostream* os) {
+        *os << kStrengths[c.strength] << ", answer " << c.answer << " given as " << ToString(c.lie);
+    }
 };
 
 class SingleLies : public ::testing::TestWithParam<SingleLie> {};

@@ -282,6 +282,8 @@ struct MatchPoints {
     const char* name;
     std::int16_t strength;
     std::int16_t order;
+
+    friend void PrintTo(const MatchPoints& p, std::ostream* os) { *os << p.name; }
 };
 
 class EveryPoint : public ::testing::TestWithParam<MatchPoints> {
