@@ -10,9 +10,9 @@
 #include "Commands.h"
 #include "ProgramState.h"
 #include "ScriptedPlayer.h"
+#include "TestSeed.h"
 
 #include <cstdint>
-#include <cstdlib>
 #include <functional>
 #include <iostream>
 #include <random>
@@ -20,14 +20,11 @@
 #include <utility>
 #include <vector>
 
-// The seed of a randomized test: ZEMLOK_SEED when set (to replay a failure),
-// otherwise the test's fixed default. Printed so that every run can be
-// replayed.
-inline std::uint64_t SoakSeed(const char* test, std::uint64_t fallback) {
-    const char* text = std::getenv("ZEMLOK_SEED");
-    const std::uint64_t seed = text && *text ? std::strtoull(text, nullptr, 0) : fallback;
-    std::cout << "[   seed   ] " << test << ": " << seed << " (replay with ZEMLOK_SEED=" << seed << ")\n";
-    return seed;
+// The seed of a randomized run (see TestSeed), named after the run so that
+// a file with several of them says which seed belongs to which.
+inline std::uint64_t SoakSeed(const char* run, std::uint64_t fixed) {
+    std::cout << "[   run    ] " << run << "\n";
+    return TestSeed(fixed);
 }
 
 inline std::vector<std::int16_t> AllNumbers() {
