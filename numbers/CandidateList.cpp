@@ -3,17 +3,16 @@
 #include "NumberRecord.h"
 #include "Random.h"
 
-#include <atomic>
-
 namespace {
-std::atomic<long> liveNodes{0};
+// The game runs on one thread; a plain count keeps node churn cheap.
+long liveNodes = 0;
 }
 
 CandidateNode::CandidateNode(std::int16_t value) : Value(value) { ++liveNodes; }
 
 CandidateNode::~CandidateNode() { --liveNodes; }
 
-long CandidateNode::LiveCount() { return liveNodes.load(); }
+long CandidateNode::LiveCount() { return liveNodes; }
 
 // The default destructor of a long chain of unique_ptr would recurse once per
 // node; releasing from the head keeps the stack flat.

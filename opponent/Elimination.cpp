@@ -5,6 +5,9 @@
 #include "Platform.h"
 #include "ProgramState.h"
 
+#include <array>
+#include <bit>
+#include <cstdint>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -15,15 +18,49 @@ struct Rating {
     std::int16_t hits, bulls;
 };
 
-// The exact rating of a candidate against the guess. The record carries the
-// digits that ParseNumber would give for the value's decimal text; the
-// rating reads nothing else, so the text is not built.
-Rating Rate(std::int16_t v) {
-    NumberRecord r;
-    r.Value = v;
-    r.Digits = DigitsOf(v);
-    return {CountHits(r, State.ComputerGuess), CountBulls(r, State.ComputerGuess)};
-}
+// The digits of every four-digit value and the set of digits it uses, worked
+// out once, so that a pass over thousands of candidates divides nothing.
+struct DigitInfo {
+    std::array<std::int8_t, 4> digits{};
+    std::uint16_t mask = 0; // bit d set when the digit d occurs
+};
+
+constexpr std::array<DigitInfo, 10000> kDigitInfo = [] {
+    std::array<DigitInfo, 10000> table{};
+    for (int v = 0; v < 10000; ++v) {
+        const int d[4] = {v / 1000, v / 100 % 10, v / 10 % 10, v % 10};
+        for (int i = 0; i < 4; ++i) {
+            table[v].digits[i] = static_cast<std::int8_t>(d[i]);
+            table[v].mask = static_cast<std::uint16_t>(table[v].mask | 1u << d[i]);
+        }
+    }
+    return table;
+}();
+
+constexpr std::array<std::uint8_t, 1024> kBitsSet = [] {
+    std::array<std::uint8_t, 1024> table{};
+    for (unsigned m = 0; m < 1024; ++m) table[m] = static_cast<std::uint8_t>(std::popcount(m));
+    return table;
+}();
+
+// The exact rating of candidates against one guess. Every number in play has
+// four different digits, so the digits two numbers share, less the Bulls,
+// are the Hits: one mask test instead of twelve comparisons.
+class Rater {
+public:
+    explicit Rater(const NumberRecord& guess) : guess_(kDigitInfo[guess.Value]) {}
+
+    Rating Rate(std::int16_t v) const {
+        const DigitInfo& x = kDigitInfo[v];
+        int bulls = 0;
+        for (std::size_t i = 0; i < 4; ++i) bulls += x.digits[i] == guess_.digits[i];
+        const int shared = kBitsSet[x.mask & guess_.mask];
+        return {static_cast<std::int16_t>(shared - bulls), static_cast<std::int16_t>(bulls)};
+    }
+
+private:
+    DigitInfo guess_;
+};
 
 // The link that leads to the node being looked at. Unlinking there releases
 // that node, as RemoveCandidate of its value would (values are unique), and
@@ -34,8 +71,9 @@ void Unlink(Link link) { *link = std::move((*link)->Next); }
 
 template <typename RuledOut>
 void RemoveWhere(RuledOut ruledOut) {
+    const Rater rater(State.ComputerGuess);
     for (Link link = &State.Candidates.head; *link;) {
-        const Rating r = Rate((*link)->Value);
+        const Rating r = rater.Rate((*link)->Value);
         if (ruledOut(r.hits + r.bulls))
             Unlink(link);
         else
@@ -73,6 +111,7 @@ void ExactFilter(std::int16_t hits, std::int16_t bulls) {
     // new game waits until this one has unwound), so the link stays valid.
     const std::int16_t total = CountCandidates(State.Candidates);
     std::int16_t processed = 0;
+    const Rater rater(State.ComputerGuess);
     for (Link link = &State.Candidates.head; *link;) {
         ++processed;
         if (GameMustStop()) return;
@@ -81,7 +120,7 @@ void ExactFilter(std::int16_t hits, std::int16_t bulls) {
             Ui().Label3().SetCaption(std::to_string(static_cast<int>(percent)) + "%");
             Ui().ProcessMessages();
         }
-        const Rating r = Rate((*link)->Value);
+        const Rating r = rater.Rate((*link)->Value);
         if (r.hits != hits || r.bulls != bulls)
             Unlink(link);
         else
