@@ -44,9 +44,13 @@ public:
             Flush();
         } else if (line.startsWith(QStringLiteral("- "))) {
             EndParagraph();
+            EndItem();
             if (!inList) html += QStringLiteral("<ul>");
             inList = true;
-            html += QStringLiteral("<li>") + InlineHtml(line.mid(2)) + QStringLiteral("</li>");
+            item = line.mid(2);
+        } else if (inList && raw.front().isSpace()) {
+            // An indented line goes on with the list item above it.
+            item += QLatin1Char(' ') + line;
         } else if (line.startsWith(QStringLiteral("== "))) {
             Flush();
             html += QStringLiteral("<h3>") + InlineHtml(line.mid(3)) + QStringLiteral("</h3>");
@@ -67,7 +71,13 @@ private:
         html += QStringLiteral("<p>") + InlineHtml(paragraph) + QStringLiteral("</p>");
         paragraph.clear();
     }
+    void EndItem() {
+        if (item.isEmpty()) return;
+        html += QStringLiteral("<li>") + InlineHtml(item) + QStringLiteral("</li>");
+        item.clear();
+    }
     void EndList() {
+        EndItem();
         if (inList) html += QStringLiteral("</ul>");
         inList = false;
     }
@@ -78,6 +88,7 @@ private:
 
     QString html;
     QString paragraph;
+    QString item; // the list item being read
     bool inList = false;
 };
 

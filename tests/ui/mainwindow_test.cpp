@@ -530,6 +530,7 @@ private slots:
         QTest::addColumn<QString>("html");
         QTest::newRow("paragraphs") << "one\ntwo\n\nthree" << "<p>one two</p><p>three</p>";
         QTest::newRow("list") << "- a\n- b\nafter" << "<ul><li>a</li><li>b</li></ul><p>after</p>";
+        QTest::newRow("wrapped list item") << "- a long\n  item\n- b" << "<ul><li>a long item</li><li>b</li></ul>";
         QTest::newRow("bold and link") << "**Bulls** see [[Rules|the rules]]"
                                        << "<p><b>Bulls</b> see <a href=\"topic:Rules\">the rules</a></p>";
         QTest::newRow("text is escaped") << "a < b & c" << "<p>a &lt; b &amp; c</p>";
