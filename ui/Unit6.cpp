@@ -17,7 +17,7 @@ const char* const kContactLines[] = {
     "Found a problem? Tell",
     "us in the issue tracker.",
     "",
-    "Licence: see README.",
+    "Licence: MIT (LICENSE).",
 };
 
 // The program's own picture, from its resources (see ui/resources).
