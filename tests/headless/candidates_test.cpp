@@ -1,6 +1,7 @@
 // The candidate list: the computer's idea of what the player's number may
 // still be. A wrong count or a lost node here makes the computer guess
 // numbers already ruled out, or cry "Liar" at an honest player.
+#include "TestHelpers.h"
 #include "CandidateList.h"
 #include "NumberRecord.h"
 #include "Random.h"
@@ -12,12 +13,6 @@
 #include <vector>
 
 namespace {
-
-std::vector<std::int16_t> Values(const CandidateList& list) {
-    std::vector<std::int16_t> values;
-    for (const CandidateNode* node = list.Head(); node; node = node->Next.get()) values.push_back(node->Value);
-    return values;
-}
 
 CandidateList ListOf(std::initializer_list<std::int16_t> values) {
     CandidateList list;

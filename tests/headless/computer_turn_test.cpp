@@ -1,5 +1,6 @@
 // One computer turn: the announcement, the answer dialog until both counts
 // are given, the solve, the elimination and the contradiction check.
+#include "TestHelpers.h"
 #include "../../bench/LiteralScoring.h"
 #include "CandidateList.h"
 #include "ComputerTurn.h"
@@ -13,17 +14,6 @@
 #include <vector>
 
 namespace {
-
-std::vector<std::int16_t> Values(const CandidateList& list) {
-    std::vector<std::int16_t> values;
-    for (const CandidateNode* node = list.Head(); node; node = node->Next.get()) values.push_back(node->Value);
-    return values;
-}
-
-void SetCandidates(std::initializer_list<std::int16_t> values) {
-    ClearCandidates(State.Candidates);
-    for (auto v : values) AppendCandidate(v, State.Candidates);
-}
 
 // The computer's turn in a running match, its secret number 5071.
 struct ComputerTurnTest : ::testing::Test {

@@ -1,5 +1,6 @@
 // The computer's thinking: the elimination after an answer, the Deep Thought
 // scoring and its probe, with the progress they show in the main window.
+#include "TestHelpers.h"
 #include "../../bench/LiteralScoring.h"
 #include "CandidateList.h"
 #include "DeepThought.h"
@@ -17,17 +18,6 @@
 #include <vector>
 
 namespace {
-
-std::vector<std::int16_t> Values(const CandidateList& list) {
-    std::vector<std::int16_t> values;
-    for (const CandidateNode* node = list.Head(); node; node = node->Next.get()) values.push_back(node->Value);
-    return values;
-}
-
-void SetCandidates(std::initializer_list<std::int16_t> values) {
-    ClearCandidates(State.Candidates);
-    for (auto v : values) AppendCandidate(v, State.Candidates);
-}
 
 std::uint64_t SeedFromEnvironment(std::uint64_t fixed) {
     std::uint64_t seed = fixed;

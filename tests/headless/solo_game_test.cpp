@@ -1,6 +1,7 @@
 // A solo game played through the scripted player, from Start Game to the
 // final message: the ratings the player reads, the history, the Enter Guess
 // button, the average of turns, and quitting in the middle of a turn.
+#include "TestHelpers.h"
 #include "Commands.h"
 #include "Match.h"
 #include "PlayerTurn.h"
@@ -16,16 +17,6 @@
 #include <vector>
 
 namespace {
-
-std::string Hex(const Real48& r) {
-    std::string text;
-    char byte[4];
-    for (auto b : r.GetBytes()) {
-        std::snprintf(byte, sizeof byte, "%s%02X", text.empty() ? "" : " ", b);
-        text += byte;
-    }
-    return text;
-}
 
 struct SoloGame : ::testing::Test {
     ScriptedPlayer player;

@@ -1,6 +1,7 @@
 // Program state: the start-up values, the statistics reset, the turn caption,
 // the 6-byte real that holds the average number of turns, and how that
 // average is written in the statistics box.
+#include "TestHelpers.h"
 #include "FloatFormat.h"
 #include "ProgramState.h"
 #include "Random.h"
@@ -15,16 +16,6 @@
 #include <string>
 
 namespace {
-
-std::string Hex(const Real48& r) {
-    std::string text;
-    char byte[4];
-    for (auto b : r.GetBytes()) {
-        std::snprintf(byte, sizeof byte, "%s%02X", text.empty() ? "" : " ", b);
-        text += byte;
-    }
-    return text;
-}
 
 // --- Start-up and reset -----------------------------------------------------
 

@@ -122,26 +122,12 @@ class MainWindowTest : public QObject {
 private slots:
     void initTestCase() {
         platform = std::make_unique<QtPlatform>();
-        InstallPlatform(platform.get());
-        InitProgramState();
-        SetApplicationHelpFile(QStringLiteral("ZEMLOK.HLP"));
-        Form1 = new TForm1;
-        OpDialog = new TOpDialog(Form1);
-        StatBox = new TStatBox(Form1);
-        GuessDlg = new TGuessDlg(Form1);
-        CompGuess = new TCompGuess(Form1);
-        AboutBox = new TAboutBox(Form1);
-        platform->AttachMainWindow(*Form1);
+        CreateProgram(*platform);
         Form1->show();
         QVERIFY(QTest::qWaitForWindowExposed(Form1));
     }
 
-    void cleanupTestCase() {
-        CloseHelp();
-        delete Form1;
-        Form1 = nullptr;
-        InstallPlatform(nullptr);
-    }
+    void cleanupTestCase() { DestroyProgram(); }
 
     void init() {
         State.GameInProgress = false;
