@@ -31,7 +31,7 @@ namespace {
 
 // One thing the player does.
 struct Event {
-    enum class Kind { Key, Click, Ok, Cancel };
+    enum class Kind { Key, Click, Ok, Cancel, Close }; // Close: the title bar's close (Alt+F4)
     Kind kind = Kind::Key;
     Qt::Key key = Qt::Key_unknown; // Key
     char ascii = 0;                // Key: the typed character, 0 for none
@@ -40,6 +40,7 @@ struct Event {
 };
 
 Event KeyEvent(Qt::Key key, char ascii = 0) { return {Event::Kind::Key, key, ascii, 0, 0}; }
+Event DigitKey(int digit) { return KeyEvent(Qt::Key(Qt::Key_0 + digit), char('0' + digit)); }
 Event ClickEvent(int row, int item) { return {Event::Kind::Click, Qt::Key_unknown, 0, row, item}; }
 
 QString DescribeKey(const Event& event) {
@@ -81,6 +82,10 @@ public:
     // An extra rule for the shrinking self-test; empty when it holds.
     std::function<QString(Form&)> PlantedRule;
 
+    // Painting takes most of the time of an event (buttons repaint at once on
+    // every press and release) and decides nothing, so only some runs paint.
+    bool Painted = true;
+
     void Apply(const Event& event) {
         Form& form = Dialog();
         switch (event.kind) {
@@ -96,7 +101,9 @@ public:
         case Event::Kind::Click: QTest::mouseClick(Row(event.row)->Item(event.item), Qt::LeftButton); break;
         case Event::Kind::Ok: QTest::mouseClick(OkButton(), Qt::LeftButton); break;
         case Event::Kind::Cancel: QTest::mouseClick(CancelButton(), Qt::LeftButton); break;
+        case Event::Kind::Close: form.close(); break;
         }
+        closedByTitleBar_ = event.kind == Event::Kind::Close;
     }
 
     // The rules after one event; shows the dialog again when the event ended
@@ -110,7 +117,18 @@ public:
         if (form.isVisible()) return std::nullopt;
         if (form.result() != QDialog::Accepted && form.result() != QDialog::Rejected)
             return Failure{0, "closed by itself", "the dialog closed without OK or Cancel"};
-        if (auto broken = form.result() == QDialog::Accepted ? CheckAfterOk() : CheckAfterCancel()) return broken;
+        const bool ok = form.result() == QDialog::Accepted;
+        if (closedByTitleBar_) {
+            if (ok) return Failure{0, "title-bar close", "the title-bar close ended the dialog as OK"};
+            if (auto broken = CheckAfterTitleBarClose()) return broken;
+            ++endings.titleBar;
+        } else if (ok) {
+            if (auto broken = CheckAfterOk()) return broken;
+            ++(CompleteEntry() ? endings.okComplete : endings.okIncomplete);
+        } else {
+            if (auto broken = CheckAfterCancel()) return broken;
+            ++endings.cancel;
+        }
         ++showings_;
         Show();
         return CheckFreshShowing();
@@ -130,6 +148,11 @@ public:
         return std::nullopt;
     }
 
+    // How the showings of a run ended, to see that every ending was reached.
+    struct Endings {
+        std::size_t okComplete = 0, okIncomplete = 0, cancel = 0, titleBar = 0;
+    } endings;
+
     QString DescribeAll(const std::vector<Event>& events) const {
         QStringList parts;
         for (const Event& event : events) parts << Describe(event);
@@ -146,19 +169,25 @@ protected:
     virtual std::optional<Failure> CheckRows() const = 0;
     virtual std::optional<Failure> CheckAfterOk() const = 0;
     virtual std::optional<Failure> CheckAfterCancel() const = 0;
+    virtual std::optional<Failure> CheckAfterTitleBarClose() const = 0;
+    virtual bool CompleteEntry() const = 0;
     virtual std::optional<Failure> CheckFreshShowing() const = 0;
 
     void Show() {
         Form& form = Dialog();
         PrepareShowing();
         form.setResult(-1); // neither button has ended this showing yet
+        form.setUpdatesEnabled(Painted);
         form.show();
         // Arrow keys move among the radio items only in the active window.
         form.activateWindow();
         for (int i = 0; i < 100 && !form.isActiveWindow(); ++i) QCoreApplication::processEvents();
     }
 
-    void ResetShowings() { showings_ = 0; }
+    void ResetShowings() {
+        showings_ = 0;
+        closedByTitleBar_ = false;
+    }
     int Showings() const { return showings_; }
 
     static Event CommonRandomEvent(std::mt19937_64& random, int rows, const std::vector<int>& itemsPerRow) {
@@ -166,7 +195,7 @@ protected:
         static const Qt::Key kNavigation[] = {Qt::Key_Tab, Qt::Key_Backtab, Qt::Key_Left,
                                               Qt::Key_Right, Qt::Key_Up, Qt::Key_Down};
         const int roll = static_cast<int>(random() % 1000);
-        if (roll < 330) return KeyEvent(Qt::Key(Qt::Key_0 + random() % 10), char('0' + random() % 10));
+        if (roll < 330) return DigitKey(static_cast<int>(random() % 10));
         if (roll < 630) {
             const int row = 1 + static_cast<int>(random() % rows);
             return ClickEvent(row, static_cast<int>(random() % itemsPerRow[std::size_t(row - 1)]));
@@ -179,20 +208,15 @@ protected:
         }
         if (roll < 945) return KeyEvent(Qt::Key_Return);
         if (roll < 970) return KeyEvent(Qt::Key_Escape);
-        if (roll < 985) return {Event::Kind::Ok};
-        return {Event::Kind::Cancel};
+        if (roll < 983) return {Event::Kind::Ok};
+        if (roll < 995) return {Event::Kind::Cancel};
+        return {Event::Kind::Close};
     }
 
 private:
     int showings_ = 0;
+    bool closedByTitleBar_ = false; // the last event was the title-bar close
 };
-
-// Digit keys carry their character; fix up the key code to match it.
-Event Normalised(Event event) {
-    if (event.kind == Event::Kind::Key && event.ascii >= '0' && event.ascii <= '9')
-        event.key = Qt::Key(Qt::Key_0 + (event.ascii - '0'));
-    return event;
-}
 
 class GuessDriver : public DialogDriver {
 public:
@@ -205,7 +229,7 @@ public:
     }
 
     Event RandomEvent(std::mt19937_64& random) const override {
-        return Normalised(CommonRandomEvent(random, 4, {9, 10, 10, 10}));
+        return CommonRandomEvent(random, 4, {9, 10, 10, 10});
     }
 
     QString Describe(const Event& event) const override {
@@ -216,6 +240,7 @@ public:
             return QStringLiteral("click %1 %2").arg(kRows[event.row - 1], DigitOf(event.item));
         case Event::Kind::Ok: return QStringLiteral("click OK");
         case Event::Kind::Cancel: return QStringLiteral("click Cancel");
+        case Event::Kind::Close: return QStringLiteral("title-bar close");
         }
         return {};
     }
@@ -264,9 +289,7 @@ protected:
     }
 
     std::optional<Failure> CheckAfterOk() const override {
-        bool complete = true;
-        for (int n = 1; n <= 4; ++n) complete = complete && Row(n)->ItemIndex() != -1;
-        if (State.GuessEntered != complete)
+        if (State.GuessEntered != CompleteEntry())
             return Failure{0, "OK result",
                            QStringLiteral("OK left GuessEntered %1 with the rows showing %2")
                                .arg(State.GuessEntered ? "true" : "false", dialog_->GuessDigitsText())};
@@ -277,6 +300,21 @@ protected:
         if (State.GuessEntered)
             return Failure{0, "Cancel result", QStringLiteral("Cancel left GuessEntered true")};
         return std::nullopt;
+    }
+
+    // The player's turn takes GuessEntered as a complete guess.
+    std::optional<Failure> CheckAfterTitleBarClose() const override {
+        if (State.GuessEntered && !CompleteEntry())
+            return Failure{0, "title-bar close result",
+                           QStringLiteral("the title-bar close left GuessEntered true with the rows showing %1")
+                               .arg(dialog_->GuessDigitsText())};
+        return std::nullopt;
+    }
+
+    bool CompleteEntry() const override {
+        for (int n = 1; n <= 4; ++n)
+            if (Row(n)->ItemIndex() == -1) return false;
+        return true;
     }
 
     std::optional<Failure> CheckFreshShowing() const override {
@@ -298,6 +336,15 @@ private:
     std::unique_ptr<TGuessDlg> dialog_;
 };
 
+// The pairs a guess can score against a number of four distinct digits, held
+// apart from the dialog's own rule: at most four in all, and never 3 Bulls
+// with 1 Hit. An empty row (-1) goes with anything.
+bool ScorablePair(int bulls, int hits) {
+    if (bulls < -1 || bulls > 4 || hits < -1 || hits > 4) return false;
+    if (bulls == -1 || hits == -1) return true;
+    return bulls + hits <= 4 && !(bulls == 3 && hits == 1);
+}
+
 class AnswerDriver : public DialogDriver {
 public:
     void Fresh() override {
@@ -309,10 +356,10 @@ public:
     }
 
     Event RandomEvent(std::mt19937_64& random) const override {
-        Event event = Normalised(CommonRandomEvent(random, 2, {5, 5}));
+        Event event = CommonRandomEvent(random, 2, {5, 5});
         // Most digit keys are counts the dialog takes.
         if (event.kind == Event::Kind::Key && event.ascii >= '5' && event.ascii <= '9' && random() % 3 != 0)
-            event = Normalised(KeyEvent(Qt::Key_0, char('0' + random() % 5)));
+            event = DigitKey(static_cast<int>(random() % 5));
         return event;
     }
 
@@ -323,6 +370,7 @@ public:
             return QStringLiteral("click %1 %2").arg(event.row == 1 ? "Bulls" : "Hits").arg(event.item);
         case Event::Kind::Ok: return QStringLiteral("click OK");
         case Event::Kind::Cancel: return QStringLiteral("click Cancel");
+        case Event::Kind::Close: return QStringLiteral("title-bar close");
         }
         return {};
     }
@@ -337,18 +385,18 @@ protected:
     // AnswerHits vary, so that a Cancel that stores nothing is seen.
     void PrepareShowing() override {
         static const char* const kGuesses[] = {"1234", "9807", "5062", "3918", "7450"};
-        static const std::int16_t kLeftBulls[] = {-1, 2, -1, 4, 0};
-        static const std::int16_t kLeftHits[] = {-1, 1, 3, -1, 0};
+        static const std::int16_t kLeftBulls[] = {-1, 2, -1, 4, -1};
+        static const std::int16_t kLeftHits[] = {-1, -1, 3, -1, 0};
         const auto k = static_cast<std::size_t>(Showings()) % std::size(kGuesses);
         State.ComputerGuess = ParseNumber(kGuesses[k]);
-        State.AnswerBulls = kLeftBulls[k];
-        State.AnswerHits = kLeftHits[k];
+        State.AnswerBulls = leftBulls_ = kLeftBulls[k];
+        State.AnswerHits = leftHits_ = kLeftHits[k];
     }
 
     std::optional<Failure> CheckRows() const override {
         const int bulls = Row(1)->ItemIndex();
         const int hits = Row(2)->ItemIndex();
-        if (AnswerPairRefused(bulls, hits) || bulls > 4 || hits > 4)
+        if (!ScorablePair(bulls, hits))
             return Failure{0, "impossible pair",
                            QStringLiteral("the rows show Bulls %1 with Hits %2").arg(bulls).arg(hits)};
         const QString caption = QStringLiteral("Comp Guess:") + QString::fromStdString(State.ComputerGuess.Text);
@@ -367,11 +415,26 @@ protected:
                                                .arg(hits)
                                                .arg(State.AnswerBulls)
                                                .arg(State.AnswerHits)};
-        if (bulls != -1 && hits != -1 && AnswerPairRefused(bulls, hits))
+        if (!ScorablePair(bulls, hits))
             return Failure{0, "OK result",
                            QStringLiteral("OK handed over the impossible answer Bulls %1, Hits %2").arg(bulls).arg(hits)};
         return std::nullopt;
     }
+
+    // Neither handler runs: the computer's turn finds what it left and asks
+    // again.
+    std::optional<Failure> CheckAfterTitleBarClose() const override {
+        if (State.AnswerBulls != leftBulls_ || State.AnswerHits != leftHits_)
+            return Failure{0, "title-bar close result",
+                           QStringLiteral("the title-bar close changed Bulls %1, Hits %2 to Bulls %3, Hits %4")
+                               .arg(leftBulls_)
+                               .arg(leftHits_)
+                               .arg(State.AnswerBulls)
+                               .arg(State.AnswerHits)};
+        return std::nullopt;
+    }
+
+    bool CompleteEntry() const override { return Row(1)->ItemIndex() != -1 && Row(2)->ItemIndex() != -1; }
 
     std::optional<Failure> CheckAfterCancel() const override {
         if (State.AnswerBulls != -1 || State.AnswerHits != -1)
@@ -393,6 +456,8 @@ protected:
 
 private:
     std::unique_ptr<TCompGuess> dialog_;
+    std::int16_t leftBulls_ = -1; // what the game left before this showing
+    std::int16_t leftHits_ = -1;
 };
 
 // The shortest sequence found that still breaks the same rule: first cut
@@ -404,6 +469,7 @@ std::vector<Event> Shrink(DialogDriver& driver, std::vector<Event> events, const
         if (broken && broken->rule == rule) return broken->event;
         return std::nullopt;
     };
+    driver.Painted = true;
     if (const auto at = stillFails(events)) events.resize(*at + 1);
     else return events; // does not replay from a fresh dialog: show it whole
     // A removal can make an event before it removable too: go over the
@@ -437,13 +503,17 @@ struct RunResult {
     QString report;
 };
 
+// One episode in this many paints the dialog.
+constexpr std::size_t kPaintedEvery = 10;
+
 // Random events in episodes: each episode starts from a fresh dialog, so
 // that any failure replays from the start of its episode.
 RunResult RandomRun(DialogDriver& driver, std::uint64_t seed, std::size_t count, std::size_t episodeLength) {
     std::mt19937_64 random(seed);
     RunResult result;
     std::vector<Event> episode;
-    for (std::size_t done = 0; done < count;) {
+    for (std::size_t done = 0, episodes = 0; done < count; ++episodes) {
+        driver.Painted = episodes % kPaintedEvery == 0;
         driver.Fresh();
         episode.clear();
         for (std::size_t i = 0; i < episodeLength && done < count; ++i, ++done) {
@@ -502,11 +572,13 @@ void HostileInputTest::RunDialog(DialogDriver& driver, std::uint64_t fixedSeed, 
     QElapsedTimer timer;
     timer.start();
     const RunResult result = RandomRun(driver, seed, count, kEpisodeLength);
-    if (result.failure) {
-        std::cout << name << ": " << result.report.toStdString() << std::endl;
-        QFAIL(qPrintable(result.report));
-    }
-    std::cout << name << ": " << result.events << " events in " << timer.elapsed() << " ms" << std::endl;
+    if (result.failure) QFAIL(qPrintable(QString::fromLatin1(name) + ": " + result.report));
+    const auto& endings = driver.endings;
+    std::cout << name << ": " << result.events << " events in " << timer.elapsed() << " ms; showings ended by OK "
+              << endings.okComplete << " complete and " << endings.okIncomplete << " incomplete, Cancel "
+              << endings.cancel << ", title-bar close " << endings.titleBar << std::endl;
+    QVERIFY2(endings.okComplete > 0 && endings.okIncomplete > 0 && endings.cancel > 0 && endings.titleBar > 0,
+             "the random input never reached one of the ways a showing ends");
 }
 
 void HostileInputTest::guessDialogKeepsItsRulesUnderRandomInput() {
