@@ -363,6 +363,8 @@ public:
         return event;
     }
 
+    TCompGuess& Answer() { return *dialog_; }
+
     QString Describe(const Event& event) const override {
         switch (event.kind) {
         case Event::Kind::Key: return DescribeKey(event);
@@ -553,12 +555,16 @@ constexpr std::size_t kEpisodeLength = 500;
 
 } // namespace
 
+Q_DECLARE_METATYPE(std::vector<Event>)
+
 class HostileInputTest : public QObject {
     Q_OBJECT
 
 private slots:
     void guessDialogKeepsItsRulesUnderRandomInput();
     void answerDialogKeepsItsRulesUnderRandomInput();
+    void eventsReachTheDialogAsThePlayersWould_data();
+    void eventsReachTheDialogAsThePlayersWould();
     void shrinkingFindsTheShortSequenceBehindAFailure_data();
     void shrinkingFindsTheShortSequenceBehindAFailure();
 
@@ -589,6 +595,62 @@ void HostileInputTest::guessDialogKeepsItsRulesUnderRandomInput() {
 void HostileInputTest::answerDialogKeepsItsRulesUnderRandomInput() {
     AnswerDriver driver;
     RunDialog(driver, 20240612, "answer dialog");
+}
+
+// The random events only find faults if they do what the player's keys and
+// clicks do: Tab walks the controls, Space presses what has the focus, Enter
+// presses OK, and an arrow moves the selection on from a selected item (from
+// none it only moves the focus).
+void HostileInputTest::eventsReachTheDialogAsThePlayersWould_data() {
+    QTest::addColumn<QString>("dialog");
+    QTest::addColumn<std::vector<Event>>("events");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<int>("bulls"); // answer dialog only
+    QTest::addColumn<int>("hits");
+    const Event tab = KeyEvent(Qt::Key_Tab);
+    const Event space = KeyEvent(Qt::Key_Space);
+    QTest::newRow("guess: Tab to the first row, Space selects 1")
+        << "guess" << std::vector<Event>{tab, tab, space} << "Your Guess:1XXX" << 0 << 0;
+    QTest::newRow("guess: Backtab from OK to the last row, Space selects 0")
+        << "guess" << std::vector<Event>{KeyEvent(Qt::Key_Backtab), space} << "Your Guess:XXX0" << 0 << 0;
+    QTest::newRow("guess: Left from 0 selects 9")
+        << "guess" << std::vector<Event>{ClickEvent(4, 9), KeyEvent(Qt::Key_Left)} << "Your Guess:XXX9" << 0 << 0;
+    QTest::newRow("guess: Left onto a digit another row holds is refused")
+        << "guess" << std::vector<Event>{DigitKey(1), ClickEvent(2, 1), KeyEvent(Qt::Key_Left)} << "Your Guess:12XX"
+        << 0 << 0;
+    QTest::newRow("guess: Space on OK ends the showing")
+        << "guess" << std::vector<Event>{DigitKey(5), KeyEvent(Qt::Key_Space)} << "Your Guess:XXXX" << 0 << 0;
+    QTest::newRow("guess: Enter on a row presses OK")
+        << "guess" << std::vector<Event>{ClickEvent(3, 0), KeyEvent(Qt::Key_Return)} << "Your Guess:XXXX" << 0 << 0;
+    QTest::newRow("answer: Tab into Bulls, Space and Right twice select 2")
+        << "answer" << std::vector<Event>{tab, space, KeyEvent(Qt::Key_Right), KeyEvent(Qt::Key_Right)}
+        << "Comp Guess:1234" << 2 << -1;
+    QTest::newRow("answer: Right onto an impossible pair is refused")
+        << "answer" << std::vector<Event>{ClickEvent(2, 3), ClickEvent(1, 1), KeyEvent(Qt::Key_Right)}
+        << "Comp Guess:1234" << 1 << 3;
+    QTest::newRow("answer: digits after a click go to the rows")
+        << "answer" << std::vector<Event>{ClickEvent(2, 1), DigitKey(2), DigitKey(3)} << "Comp Guess:1234" << 2 << 1;
+}
+
+void HostileInputTest::eventsReachTheDialogAsThePlayersWould() {
+    QFETCH(QString, dialog);
+    QFETCH(std::vector<Event>, events);
+    QFETCH(QString, caption);
+    QFETCH(int, bulls);
+    QFETCH(int, hits);
+    if (dialog == "guess") {
+        GuessDriver driver;
+        const auto broken = driver.Replay(events);
+        QVERIFY2(!broken, broken ? qPrintable(broken->detail) : "");
+        QCOMPARE(driver.Guess().windowTitle(), caption);
+    } else {
+        AnswerDriver driver;
+        const auto broken = driver.Replay(events);
+        QVERIFY2(!broken, broken ? qPrintable(broken->detail) : "");
+        QCOMPARE(driver.Answer().windowTitle(), caption);
+        QCOMPARE(driver.Answer().RadioGroup1->ItemIndex(), bulls);
+        QCOMPARE(driver.Answer().RadioGroup2->ItemIndex(), hits);
+    }
 }
 
 // A rule that random input soon breaks; the sequence printed for it must be
