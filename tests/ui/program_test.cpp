@@ -84,6 +84,10 @@ private slots:
         QTest::newRow("Exit, No, match waiting: the game goes on and rates the guess")
             << "exit-no-wait" << QStringList{"wait 0", confirm, "guess dialog", " Hits:", "wait 1"} << "box";
         QTest::newRow("close while the computer thinks") << "close-thinking" << QStringList{"thinking"} << "box";
+        QTest::newRow("Exit, Yes, while the computer thinks")
+            << "exit-yes-thinking" << QStringList{"thinking", confirm} << "box";
+        QTest::newRow("Exit, Yes, between games")
+            << "exit-yes-between-games" << QStringList{"That's It! You Won in 1 Turns!", "game over", confirm} << "box";
     }
 
     void endsWithCodeZeroAndShowsNothingMore() {

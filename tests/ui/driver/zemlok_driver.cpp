@@ -92,6 +92,7 @@ struct Scenario {
     std::function<void()> thinking;                          // "Thinking" shown
     std::function<void(const QString& command)> command;     // a line on stdin
     int guessTurn = 0;
+    bool findSecret = false; // the first guess is the computer's number
 };
 
 Scenario scenario;
@@ -117,7 +118,9 @@ public:
         } else if (auto* dialog = qobject_cast<QDialog*>(widget)) {
             if (dialog == GuessDlg) {
                 Say(QStringLiteral("guess dialog"));
-                Later([dialog] { EnterGuess(dialog, NextGuess(scenario.guessTurn++)); });
+                Later([dialog] {
+                    EnterGuess(dialog, scenario.findSecret ? State.SecretNumber.Text : NextGuess(scenario.guessTurn++));
+                });
             } else if (dialog == CompGuess) {
                 Say(QStringLiteral("answer dialog"));
                 Later([dialog] { AnswerHonestly(dialog); });
@@ -199,6 +202,26 @@ bool Choose(const QString& name) {
             StartMatch();
         };
         s.thinking = [] { CloseWindow(); };
+    } else if (name == "exit-yes-thinking") {
+        s.started = [] {
+            State.StartOrder = 1; // the computer starts
+            StartMatch();
+        };
+        s.thinking = [] { Trigger(Form1->Exit1); };
+        s.messageBox = Yes;
+    } else if (name == "exit-yes-between-games") {
+        // A solo game won at once, then Exit with no game running.
+        s.findSecret = true;
+        s.started = [] {
+            Later([] {
+                State.OpponentEnabled = false;
+                Trigger(Form1->StartGame1);
+                Say(QStringLiteral("game over"));
+                Trigger(Form1->Exit1);
+            });
+        };
+        s.atWait = [](int) { Form1->GBut->click(); };
+        s.messageBox = Yes;
     } else if (name == "idle") {
         s.started = [] { StartMatch(); ListenToStdin(); };
         s.atWait = [](int) { Say(QStringLiteral("pid %1").arg(getpid())); };
