@@ -16,10 +16,15 @@ runs = int(sys.argv[2]) if len(sys.argv) > 2 else 30
 
 
 def once(scenario):
+    """Milliseconds from the start of the process to its main window shown
+    (the driver's "shown" line); the program's own ending is not counted."""
     start = time.perf_counter()
-    out = subprocess.run([driver, scenario], capture_output=True, check=True, text=True).stdout
-    elapsed = (time.perf_counter() - start) * 1000
-    assert "shown" in out, out
+    process = subprocess.Popen([driver, scenario], stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+    elapsed = None
+    for line in process.stdout:
+        if line.strip() == "shown":
+            elapsed = (time.perf_counter() - start) * 1000
+    assert process.wait() == 0 and elapsed is not None, scenario
     return elapsed
 
 
