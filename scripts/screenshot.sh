@@ -2,7 +2,8 @@
 # Takes a screenshot of the main window during a match, on a virtual X
 # display, and saves it as docs/screenshot.png.
 #   scripts/screenshot.sh [build folder]     (default: build)
-# Needs xvfb-run and ImageMagick's import.
+# Needs xvfb-run and ImageMagick's import; with openbox installed the window
+# gets a title bar and frame, as on a desktop.
 set -eu
 cd "$(dirname "$0")/.."
 build=${1:-build}
@@ -22,6 +23,10 @@ export DRIVER="$driver" WORK="$work" OUT="$PWD/docs/screenshot.png"
 xvfb-run -a -s "-screen 0 1024x768x24" sh -c '
     set -eu
     mkfifo "$WORK/in"
+    if command -v openbox >/dev/null; then
+        openbox >/dev/null 2>&1 &
+        sleep 0.5
+    fi
     QT_QPA_PLATFORM=xcb "$DRIVER" play <"$WORK/in" >"$WORK/out" 2>"$WORK/err" &
     pid=$!
     exec 3>"$WORK/in"
