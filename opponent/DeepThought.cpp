@@ -1,6 +1,7 @@
 #include "DeepThought.h"
 
 #include "CandidateList.h"
+#include "DigitSets.h"
 #include "NumberRecord.h"
 #include "Platform.h"
 #include "ProgramState.h"
@@ -8,7 +9,6 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cmath>
 #include <string>
 
@@ -29,14 +29,6 @@ constexpr std::array<std::uint8_t, 10000> kZeroDigits = [] {
         zeros[n] = static_cast<std::uint8_t>((n / 1000 == 0) + (n / 100 % 10 == 0) + (n / 10 % 10 == 0) +
                                              (n % 10 == 0));
     return zeros;
-}();
-
-// Bits set in a 10-bit digit mask, by table: the portable build has no
-// population-count instruction.
-constexpr std::array<std::uint8_t, 1024> kBitCount = [] {
-    std::array<std::uint8_t, 1024> bits{};
-    for (unsigned m = 0; m < 1024; ++m) bits[m] = static_cast<std::uint8_t>(std::popcount(m));
-    return bits;
 }();
 
 // The number of zero nibbles of a 16-bit word: equal digits of two numbers

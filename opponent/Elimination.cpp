@@ -1,12 +1,12 @@
 #include "Elimination.h"
 
 #include "CandidateList.h"
+#include "DigitSets.h"
 #include "NumberRecord.h"
 #include "Platform.h"
 #include "ProgramState.h"
 
 #include <array>
-#include <bit>
 #include <cstdint>
 #include <cmath>
 #include <memory>
@@ -37,12 +37,6 @@ constexpr std::array<DigitInfo, 10000> kDigitInfo = [] {
     return table;
 }();
 
-constexpr std::array<std::uint8_t, 1024> kBitsSet = [] {
-    std::array<std::uint8_t, 1024> table{};
-    for (unsigned m = 0; m < 1024; ++m) table[m] = static_cast<std::uint8_t>(std::popcount(m));
-    return table;
-}();
-
 // The exact rating of candidates against one guess. Every number in play has
 // four different digits, so the digits two numbers share, less the Bulls,
 // are the Hits: one mask test instead of twelve comparisons.
@@ -54,7 +48,7 @@ public:
         const DigitInfo& x = kDigitInfo[v];
         int bulls = 0;
         for (std::size_t i = 0; i < 4; ++i) bulls += x.digits[i] == guess_.digits[i];
-        const int shared = kBitsSet[x.mask & guess_.mask];
+        const int shared = kBitCount[x.mask & guess_.mask];
         return {static_cast<std::int16_t>(shared - bulls), static_cast<std::int16_t>(bulls)};
     }
 
