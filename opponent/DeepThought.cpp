@@ -31,15 +31,6 @@ constexpr std::array<std::uint8_t, 10000> kZeroDigits = [] {
     return zeros;
 }();
 
-// The number of zero nibbles of a 16-bit word: equal digits of two numbers
-// packed one per nibble XOR to zero.
-inline unsigned ZeroNibbles(unsigned word) {
-    unsigned nonZero = word | (word >> 1);
-    nonZero = (nonZero | (nonZero >> 2)) & 0x1111u;
-    // Multiplying by 0x1111 adds the four flag bits up in the top nibble.
-    return 4u - (((nonZero * 0x1111u) >> 12) & 0xFu);
-}
-
 void ShowProgressLabels(bool shown) {
     for (LabelControl* label : {&Ui().Label2(), &Ui().Label3()}) {
         label->SetVisible(shown);

@@ -18,36 +18,34 @@ struct Rating {
     std::int16_t hits, bulls;
 };
 
-// The digits of every four-digit value and the set of digits it uses, worked
-// out once, so that a pass over thousands of candidates divides nothing.
+// The digits of every four-digit value, one a nibble, and the set of digits
+// it uses, worked out once, so that a pass over thousands of candidates
+// divides nothing.
 struct DigitInfo {
-    std::array<std::int8_t, 4> digits{};
-    std::uint16_t mask = 0; // bit d set when the digit d occurs
+    std::uint16_t nibbles = 0; // thousands in the top nibble
+    std::uint16_t mask = 0;    // bit d set when the digit d occurs
 };
 
 constexpr std::array<DigitInfo, 10000> kDigitInfo = [] {
     std::array<DigitInfo, 10000> table{};
     for (int v = 0; v < 10000; ++v) {
-        const int d[4] = {v / 1000, v / 100 % 10, v / 10 % 10, v % 10};
-        for (int i = 0; i < 4; ++i) {
-            table[v].digits[i] = static_cast<std::int8_t>(d[i]);
-            table[v].mask = static_cast<std::uint16_t>(table[v].mask | 1u << d[i]);
+        for (int d : {v / 1000, v / 100 % 10, v / 10 % 10, v % 10}) {
+            table[v].nibbles = static_cast<std::uint16_t>(table[v].nibbles << 4 | d);
+            table[v].mask = static_cast<std::uint16_t>(table[v].mask | 1u << d);
         }
     }
     return table;
 }();
 
-// The exact rating of candidates against one guess. Every number in play has
-// four different digits, so the digits two numbers share, less the Bulls,
-// are the Hits: one mask test instead of twelve comparisons.
+// The exact rating of candidates against one guess: the digits two numbers
+// share, less the Bulls, are the Hits.
 class Rater {
 public:
     explicit Rater(const NumberRecord& guess) : guess_(kDigitInfo[guess.Value]) {}
 
     Rating Rate(std::int16_t v) const {
         const DigitInfo& x = kDigitInfo[v];
-        int bulls = 0;
-        for (std::size_t i = 0; i < 4; ++i) bulls += x.digits[i] == guess_.digits[i];
+        const auto bulls = static_cast<int>(ZeroNibbles(x.nibbles ^ guess_.nibbles));
         const int shared = kBitCount[x.mask & guess_.mask];
         return {static_cast<std::int16_t>(shared - bulls), static_cast<std::int16_t>(bulls)};
     }
