@@ -219,12 +219,8 @@ TEST(DeepThought, ReturnsTheOnlyCandidateLeft) {
 
 // The 462 candidates of turn 3 after 1023 was answered 0 Bulls 1 Hits and
 // the probe 4567 0 Bulls 2 Hits.
-struct TurnThreeAfterProbe : ::testing::Test {
-    ScriptedPlayer player;
+struct TurnThreeAfterProbe : AfterFirstGuess {
     TurnThreeAfterProbe() {
-        BuildCandidates(State.Candidates);
-        RemoveCandidate(State.Candidates, 1023);
-        State.ComputerGuess = ParseNumber("1023");
         ExactFilter(1, 0);
         State.ComputerGuess = ParseNumber("4567");
         ExactFilter(2, 0);
