@@ -1,0 +1,68 @@
+#!/bin/sh
+# Runs one command on a display of its own: a fresh Xvfb server with the
+# openbox window manager, as a player's desktop has, and optionally a
+# session bus with the accessibility bus, as a screen reader needs.
+#   tests/desktop/xsession.sh [--scale F] [--a11y] [--size WxH] -- command [args...]
+# The command runs with DISPLAY set and QT_QPA_PLATFORM=xcb; its exit code
+# is the script's. Exit 77 (a skipped test) when Xvfb or openbox is missing.
+set -eu
+scale=""
+a11y=0
+size=1280x1024
+while [ $# -gt 0 ]; do
+    case "$1" in
+    --scale) scale=$2; shift 2 ;;
+    --a11y) a11y=1; shift ;;
+    --size) size=$2; shift 2 ;;
+    --) shift; break ;;
+    *) break ;;
+    esac
+done
+[ $# -gt 0 ] || { echo "usage: $0 [--scale F] [--a11y] [--size WxH] -- command..." >&2; exit 2; }
+for tool in Xvfb openbox xprop; do
+    command -v "$tool" >/dev/null || { echo "xsession.sh: $tool is missing, skipped" >&2; exit 77; }
+done
+
+work=$(mktemp -d)
+xpid=""; wmpid=""; buspid=""
+cleanup() {
+    [ -n "$buspid" ] && kill "$buspid" 2>/dev/null || true
+    [ -n "$wmpid" ] && kill "$wmpid" 2>/dev/null || true
+    [ -n "$xpid" ] && kill "$xpid" 2>/dev/null || true
+    wait 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+trap 'exit 143' TERM INT HUP
+
+# The server picks a free display number and writes it once it accepts
+# connections, so parallel tests never share or race for one.
+mkfifo "$work/displayfd"
+Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp -noreset 3>"$work/displayfd" >"$work/xvfb.log" 2>&1 &
+xpid=$!
+read -r number <"$work/displayfd" || { echo "xsession.sh: Xvfb did not start:" >&2; cat "$work/xvfb.log" >&2; exit 1; }
+export DISPLAY=":$number"
+unset WAYLAND_DISPLAY
+
+# openbox is ready once it has claimed the root window's supporting-WM check.
+openbox --sm-disable >"$work/openbox.log" 2>&1 &
+wmpid=$!
+tries=0
+until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
+    tries=$((tries + 1))
+    [ $tries -le 100 ] || { echo "xsession.sh: openbox did not start:" >&2; cat "$work/openbox.log" >&2; exit 1; }
+    sleep 0.05
+done
+
+if [ $a11y -eq 1 ]; then
+    command -v dbus-launch >/dev/null || { echo "xsession.sh: dbus-launch is missing, skipped" >&2; exit 77; }
+    eval "$(dbus-launch --sh-syntax)"
+    buspid=$DBUS_SESSION_BUS_PID
+    export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 NO_AT_BRIDGE=0
+fi
+
+export QT_QPA_PLATFORM=xcb
+if [ -n "$scale" ]; then export QT_SCALE_FACTOR="$scale"; fi
+status=0
+"$@" || status=$?
+exit $status
