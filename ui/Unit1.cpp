@@ -11,6 +11,7 @@
 #include "Unit5.h"
 #include "Unit6.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -118,12 +119,12 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     Label3->setEnabled(false);
     Label3->setVisible(false);
 
-    connect(StartGame1, &QAction::triggered, this, &TForm1::StartGame1Click);
-    connect(Statistics1, &QAction::triggered, this, &TForm1::Statistics1Click);
-    connect(Options1, &QAction::triggered, this, &TForm1::Options1Click);
-    connect(Exit1, &QAction::triggered, this, &TForm1::Exit1Click);
-    connect(Contents1, &QAction::triggered, this, &TForm1::Contents1Click);
-    connect(AboutZemlok1, &QAction::triggered, this, &TForm1::AboutZemlok1Click);
+    ConnectCommand(StartGame1, &TForm1::StartGame1Click);
+    ConnectCommand(Statistics1, &TForm1::Statistics1Click);
+    ConnectCommand(Options1, &TForm1::Options1Click);
+    ConnectCommand(Exit1, &TForm1::Exit1Click);
+    ConnectCommand(Contents1, &TForm1::Contents1Click);
+    ConnectCommand(AboutZemlok1, &TForm1::AboutZemlok1Click);
     connect(GBut, &QPushButton::clicked, this, &TForm1::GButClick);
 
     move(416, 39);
@@ -145,6 +146,8 @@ void TForm1::StartGame1Click() { StartGame(); }
 void TForm1::Statistics1Click() { StatBox->exec(); }
 
 void TForm1::GButClick() {
+    // The rating box of a guess stands while the button is still shown.
+    if (ModalOpen()) return;
     GuessButtonPressed();
     GuessDlg->exec();
 }
@@ -163,6 +166,48 @@ void TForm1::FormClose(QCloseEvent* event) {
 }
 
 void TForm1::closeEvent(QCloseEvent* event) { FormClose(event); }
+
+bool TForm1::ModalOpen() { return QApplication::activeModalWidget() != nullptr; }
+
+// The command is looked at twice: a box may open between the trigger and
+// the run.
+void TForm1::ConnectCommand(QAction* item, void (TForm1::*handler)()) {
+    connect(item, &QAction::triggered, this, [this, handler] {
+        if (ModalOpen()) return;
+        QMetaObject::invokeMethod(
+            this,
+            [this, handler] {
+                if (!ModalOpen()) (this->*handler)();
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void TForm1::SetCommandsSensitive(bool sensitive) {
+    for (QMenu* menu : {File1, Help1}) {
+        QAccessibleInterface* menuInterface = QAccessible::queryAccessibleInterface(menu);
+        for (int i = 0; i < menu->actions().size(); ++i) {
+            QAction* item = menu->actions().at(i);
+            if (item->isSeparator() || item->isEnabled() == sensitive) continue;
+            item->setEnabled(sensitive);
+            if (!menuInterface || !QAccessible::isActive()) continue;
+            QAccessibleInterface* itemInterface = menuInterface->child(i);
+            if (!itemInterface) continue;
+            QAccessible::State changed;
+            changed.disabled = true;
+            QAccessibleStateChangeEvent change(itemInterface, changed);
+            QAccessible::updateAccessibility(&change);
+        }
+    }
+}
+
+// Qt tells every window that an application-modal one blocks it, and when
+// the last such box has closed.
+bool TForm1::event(QEvent* event) {
+    if (event->type() == QEvent::WindowBlocked) SetCommandsSensitive(false);
+    if (event->type() == QEvent::WindowUnblocked) SetCommandsSensitive(true);
+    return QMainWindow::event(event);
+}
 
 void CreateProgram(QtPlatform& platform) {
     InstallPlatform(&platform);

@@ -47,8 +47,24 @@ public:
     void Contents1Click();
     void FormClose(QCloseEvent* event);
 
+    // True while a modal box or dialog of the program is open. The main
+    // window then counts as disabled: its menu commands and Enter Guess do
+    // nothing, whatever triggers them (the mouse and the keyboard cannot,
+    // an accessibility client or another program can).
+    static bool ModalOpen();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool event(QEvent* event) override;
+
+private:
+    // A menu item's command runs from the event loop once the trigger has
+    // returned, so that an accessibility client pressing it gets its reply
+    // at once and not after the box it opens (or the whole game) is over.
+    void ConnectCommand(QAction* item, void (TForm1::*handler)());
+    // The items, not the menu titles: the menu bar looks the same, and the
+    // accessibility tree reports the items insensitive while a box is open.
+    void SetCommandsSensitive(bool sensitive);
 };
 
 // The program-wide main window, created first at start-up.

@@ -5,7 +5,7 @@
 // after a sleep, so the games run as fast as the windows allow.
 //
 //   Robot robot({.aim = Robot::Aim::Win, .hand = Robot::Hand::Mouse});
-//   Form1->StartGame1->trigger();  // the whole game runs inside
+//   robot.StartGame();  // the whole game runs inside
 //   QCOMPARE(robot.boxes.back(), QString("You Won!"));
 #pragma once
 
@@ -80,7 +80,12 @@ public:
     QStringList faults;         // what the robot saw go wrong
 
     // --- Commands a person gives through the menu ------------------------
-    static void Choose(QAction* item) { item->trigger(); }
+    // The command runs from the event loop once the item's trigger has
+    // returned; here it has run (the whole game, for Start Game) on return.
+    static void Choose(QAction* item) {
+        item->trigger();
+        QCoreApplication::sendPostedEvents(Form1, QEvent::MetaCall);
+    }
 
     // Start Game: the robot forgets what it knew of the last game's numbers.
     void StartGame() {

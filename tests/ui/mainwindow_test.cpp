@@ -110,6 +110,13 @@ bool ProgramStillRunning() {
     return loop.exec() == 7;
 }
 
+// A menu command as the player gives it: the item's command runs from the
+// event loop after the trigger, and has run when this returns.
+void Choose(QAction* item) {
+    item->trigger();
+    QCoreApplication::sendPostedEvents(Form1, QEvent::MetaCall);
+}
+
 QString ShippedHelpFile() { return FindHelpFile(QStringLiteral("ZEMLOK.HLP")); }
 
 } // namespace
@@ -301,7 +308,7 @@ private slots:
         State.GameLoopRunning = waiting;
         BoxWatcher watcher;
         watcher.answer = QStringLiteral("&No");
-        Form1->Exit1->trigger();
+        Choose(Form1->Exit1);
         QCOMPARE(watcher.boxes.size(), std::size_t(1));
         QVERIFY2(!State.QuitRequested, "Exit answered No still asked the game to quit");
         QCOMPARE(State.WaitingForPlayer, waiting);
@@ -315,7 +322,7 @@ private slots:
         State.GameLoopRunning = true;
         BoxWatcher watcher;
         watcher.answer = QStringLiteral("&Yes");
-        Form1->Exit1->trigger();
+        Choose(Form1->Exit1);
         QVERIFY2(State.QuitRequested, "the waiting game was not told to quit");
         QVERIFY2(ProgramStillRunning(), "the program ended under the waiting game's feet");
         State.QuitRequested = false;
@@ -324,17 +331,17 @@ private slots:
     void optionsDuringAGameDoesNothingAndSaysNothing() {
         State.GameInProgress = true;
         BoxWatcher watcher;
-        Form1->Options1->trigger();
+        Choose(Form1->Options1);
         QVERIFY2(watcher.dialogs.isEmpty() && watcher.boxes.empty(), "Options opened something during a game");
         State.GameInProgress = false;
-        Form1->Options1->trigger();
+        Choose(Form1->Options1);
         QCOMPARE(watcher.dialogs, QStringList{"TOpDialog"});
     }
 
     void statisticsAndAboutOpenTheirBoxes() {
         BoxWatcher watcher;
-        Form1->Statistics1->trigger();
-        Form1->AboutZemlok1->trigger();
+        Choose(Form1->Statistics1);
+        Choose(Form1->AboutZemlok1);
         QCOMPARE(watcher.dialogs, (QStringList{"TStatBox", "TAboutBox"}));
     }
 
@@ -422,7 +429,7 @@ private slots:
     void helpOpensTheIndexTopicWithLinksAndBack() {
         QVERIFY2(!ShippedHelpFile().isEmpty(), "ZEMLOK.HLP is not next to the test program");
         BoxWatcher watcher;
-        Form1->Contents1->trigger();
+        Choose(Form1->Contents1);
         QVERIFY2(watcher.boxes.empty(), "the help engine complained about the shipped file");
         QVERIFY(HelpWindow() && HelpWindow()->isVisible());
         QCOMPARE(CurrentHelpTopic(), QStringLiteral("Index"));
@@ -468,7 +475,7 @@ private slots:
         SetApplicationHelpFile(QStringLiteral("NOSUCH.HLP"));
         BoxWatcher watcher;
         watcher.answer = QStringLiteral("&OK");
-        Form1->Contents1->trigger();
+        Choose(Form1->Contents1);
         QCOMPARE(watcher.boxes.size(), std::size_t(1)); // no second complaint about a jump
         QVERIFY(watcher.boxes.front().text.contains(QStringLiteral("NOSUCH.HLP")));
         QVERIFY(!HelpWindow() || !HelpWindow()->isVisible());

@@ -132,7 +132,12 @@ public:
     }
 };
 
-void Trigger(QAction* action) { action->trigger(); }
+// The item is triggered and its command, which runs from the event loop,
+// has run on return.
+void Trigger(QAction* action) {
+    action->trigger();
+    QCoreApplication::sendPostedEvents(Form1, QEvent::MetaCall);
+}
 void StartMatch() { Later([] { Trigger(Form1->StartGame1); }); }
 void CloseWindow() { Form1->close(); }
 QString Yes(const QString& title) { return title == QLatin1String("Confirm") ? QStringLiteral("&Yes") : QStringLiteral("&OK"); }
