@@ -2,6 +2,8 @@
 
 #include "QtPlatform.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
@@ -104,9 +106,16 @@ void HelpMessage(const QString& text) {
     box.exec();
 }
 
+class HelpViewer;
+QAccessibleInterface* HelpWindowAccessible(const QString& className, QObject* object);
+
 class HelpViewer final : public QWidget {
 public:
     HelpViewer() : QWidget(nullptr, Qt::Window) {
+        // A plain widget would be listed as a filler; tools that list the
+        // windows look for frames and dialogs.
+        static const bool accessible = (QAccessible::installFactory(&HelpWindowAccessible), true);
+        (void)accessible;
         setObjectName(QStringLiteral("HelpWindow"));
         setAttribute(Qt::WA_QuitOnClose, false);
         auto* layout = new QVBoxLayout(this);
@@ -162,6 +171,7 @@ private:
     void Render(const HelpTopic& topic) {
         browser->setHtml(QStringLiteral("<h2>") + topic.heading.toHtmlEscaped() + QStringLiteral("</h2>") +
                          topic.html);
+        browser->setAccessibleName(topic.heading);
         backButton->setEnabled(history.size() > 1);
         show();
         raise();
@@ -175,6 +185,11 @@ private:
     QPushButton* contentsButton = nullptr;
     QPushButton* backButton = nullptr;
 };
+
+QAccessibleInterface* HelpWindowAccessible(const QString&, QObject* object) {
+    if (auto* window = dynamic_cast<HelpViewer*>(object)) return new QAccessibleWidget(window, QAccessible::Window);
+    return nullptr;
+}
 
 QString applicationHelpFile;
 std::unique_ptr<HelpViewer> viewer;

@@ -88,12 +88,17 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
 
     Label1 = MakeLabel(client, "Label1", QStringLiteral("Label1"), {21, 23, 45, 16});
     Label1->setEnabled(false);
+    Label1->setAccessibleDescription(QStringLiteral("The turn of the game"));
 
     Image1 = MakeLabel(client, "Image1", {}, {152, 8, 65, 65});
     Image1->setPixmap(QPixmap(QStringLiteral(":/image1.png")));
+    Image1->setAccessibleName(QStringLiteral("Bull's-eye"));
+    Image1->setAccessibleDescription(QStringLiteral("The program's picture: a dart in a bull's-eye"));
 
     Memo1 = new QPlainTextEdit(client);
     Memo1->setObjectName(QStringLiteral("Memo1"));
+    Memo1->setAccessibleName(QStringLiteral("Guess history"));
+    Memo1->setAccessibleDescription(QStringLiteral("Your guesses in this game, one a line, each with its Hits and Bulls"));
     Memo1->setGeometry(16, 64, 177, 198);
     Memo1->setFrameShape(QFrame::NoFrame);
     Memo1->setReadOnly(true);
@@ -117,6 +122,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     Label2->setVisible(false);
     Label3 = MakeLabel(client, "Label3", QStringLiteral("Label3"), {130, 290, 65, 17});
     Label3->setEnabled(false);
+    Label3->setAccessibleDescription(QStringLiteral("How much of its thinking the computer has done"));
     Label3->setVisible(false);
 
     ConnectCommand(StartGame1, &TForm1::StartGame1Click);

@@ -37,12 +37,17 @@ TAboutBox::TAboutBox(QWidget* parent) : Form(parent) {
     ProgramIcon->setGeometry(8, 8, 129, 153);
     ProgramIcon->setScaledContents(true);
     ProgramIcon->setPixmap(AboutPicture());
+    ProgramIcon->setAccessibleName(QStringLiteral("Bull's-eye and number tiles"));
+    ProgramIcon->setAccessibleDescription(
+        QStringLiteral("A dart in a bull's-eye above four number tiles: two Bulls and one Hit"));
 
     Label1 = new Label(QStringLiteral("Copyright (c) 2026 Zemlok developers"), Panel1);
     Label1->move(36, 184);
 
     Memo1 = new QPlainTextEdit(Panel1);
     Memo1->setGeometry(136, 8, 177, 169);
+    Memo1->setAccessibleName(QStringLiteral("About Zemlok"));
+    Memo1->setAccessibleDescription(QStringLiteral("Who made the program and how to reach them"));
     Memo1->setReadOnly(true);
     Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
