@@ -1,0 +1,426 @@
+// The windows as a screen reader meets them, through Qt's own accessibility
+// interfaces: every control a reader stops at has a name, the pictures are
+// pictures, the digit items belong to named groups, the help window is a
+// window. Pressing a menu item returns at once and its command runs after;
+// while any modal box or dialog is open the menu items are reported
+// insensitive and nothing a reader, a program or the keyboard does to the
+// main window runs a command.
+#include "HelpEngine.h"
+#include "ProgramState.h"
+#include "QtPlatform.h"
+#include "Robot.h"
+#include "Unit1.h"
+#include "Unit2.h"
+#include "Unit3.h"
+#include "Unit4.h"
+#include "Unit5.h"
+#include "Unit6.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+#include <map>
+#include <memory>
+
+namespace {
+
+QString RoleName(QAccessible::Role role) {
+    switch (role) {
+    case QAccessible::Window: return QStringLiteral("window");
+    case QAccessible::Dialog: return QStringLiteral("dialog");
+    case QAccessible::AlertMessage: return QStringLiteral("alert");
+    case QAccessible::Graphic: return QStringLiteral("picture");
+    case QAccessible::StaticText: return QStringLiteral("text");
+    case QAccessible::EditableText: return QStringLiteral("text box");
+    case QAccessible::PushButton: return QStringLiteral("button");
+    case QAccessible::CheckBox: return QStringLiteral("check box");
+    case QAccessible::RadioButton: return QStringLiteral("radio button");
+    case QAccessible::Grouping: return QStringLiteral("group");
+    case QAccessible::MenuItem: return QStringLiteral("menu item");
+    default: return QStringLiteral("role %1").arg(int(role));
+    }
+}
+
+// The roles a screen reader stops at and announces by name.
+bool Announced(QAccessible::Role role) {
+    switch (role) {
+    case QAccessible::Graphic:
+    case QAccessible::StaticText:
+    case QAccessible::EditableText:
+    case QAccessible::PushButton:
+    case QAccessible::CheckBox:
+    case QAccessible::RadioButton:
+    case QAccessible::Grouping:
+    case QAccessible::MenuItem: return true;
+    default: return false;
+    }
+}
+
+void Walk(QAccessibleInterface* node, const std::function<void(QAccessibleInterface*)>& visit) {
+    if (!node) return;
+    visit(node);
+    for (int i = 0; i < node->childCount(); ++i) Walk(node->child(i), visit);
+}
+
+struct TreeFindings {
+    QStringList nameless; // controls a reader would announce with no name
+    QStringList pictures; // the names of the visible pictures
+};
+
+// What a reader meets in a window: menu items count although their menu is
+// closed, other controls only while shown. Qt's own button row of a message
+// box is its container, not a control of ours.
+TreeFindings Inspect(QAccessibleInterface* window) {
+    TreeFindings found;
+    Walk(window, [&found](QAccessibleInterface* node) {
+        const QAccessible::Role role = node->role();
+        if (!Announced(role) || qobject_cast<QDialogButtonBox*>(node->object())) return;
+        if (role != QAccessible::MenuItem && node->state().invisible) return;
+        const QString name = node->text(QAccessible::Name);
+        if (name.trimmed().isEmpty())
+            found.nameless << RoleName(role) + QStringLiteral(" (") + node->object()->objectName() +
+                                  QLatin1Char(' ') + node->object()->metaObject()->className() + QLatin1Char(')');
+        if (role == QAccessible::Graphic) found.pictures << name;
+    });
+    return found;
+}
+
+// A message box by its Esc button (its only one when it has no other), a
+// dialog by reject().
+void CloseBox(QWidget* box) {
+    if (auto* message = qobject_cast<QMessageBox*>(box)) {
+        QAbstractButton* button = message->escapeButton() ? message->escapeButton() : message->buttons().value(0);
+        if (button) button->click();
+    } else if (auto* dialog = qobject_cast<QDialog*>(box)) {
+        dialog->reject();
+    }
+}
+
+// Shows a modal box through `open`, which returns once the box is closed;
+// `inspect` runs while it is up (from its own event loop), then the box is
+// closed.
+void WhileShown(const std::function<void()>& open, const std::function<void(QWidget* box)>& inspect) {
+    bool inspected = false;
+    QTimer poll;
+    poll.setInterval(0);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        QWidget* box = QApplication::activeModalWidget();
+        if (!box || inspected) return;
+        inspected = true;
+        poll.stop();
+        inspect(box);
+        CloseBox(box);
+    });
+    poll.start();
+    open();
+    QVERIFY2(inspected, "the box never showed");
+}
+
+// The menu items as an accessibility client finds them: under the menu bar,
+// by their spoken names.
+QAccessibleInterface* MenuItem(const QString& name) {
+    QAccessibleInterface* found = nullptr;
+    Walk(QAccessible::queryAccessibleInterface(Form1), [&](QAccessibleInterface* node) {
+        if (!found && node->role() == QAccessible::MenuItem && node->text(QAccessible::Name) == name &&
+            qobject_cast<QMenu*>(node->parent()->object()))
+            found = node;
+    });
+    return found;
+}
+
+const QStringList kCommands = {"Start Game", "Statistics", "Options...", "Exit", "Help", "About Zemlok"};
+
+void Press(QAccessibleInterface* item) {
+    QVERIFY(item && item->actionInterface());
+    item->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+}
+
+// Records every window that is shown, and answers what it is asked to.
+class ShowWatcher final : public QObject {
+public:
+    ShowWatcher() { qApp->installEventFilter(this); }
+    ~ShowWatcher() override { qApp->removeEventFilter(this); }
+    QStringList shown;
+    bool closeEach = false; // close every box and dialog once shown
+
+    bool eventFilter(QObject* object, QEvent* event) override {
+        if (event->type() != QEvent::Show) return false;
+        auto* dialog = qobject_cast<QDialog*>(object);
+        if (!dialog) return false;
+        shown << dialog->windowTitle();
+        if (closeEach)
+            QTimer::singleShot(0, dialog, [dialog] { CloseBox(dialog); });
+        return false;
+    }
+};
+
+} // namespace
+
+class AccessibilityTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<QtPlatform> platform;
+
+    static bool ItemSensitive(const QString& name) {
+        QAccessibleInterface* item = MenuItem(name);
+        return item && !item->state().disabled;
+    }
+
+private slots:
+    void initTestCase() {
+        platform = std::make_unique<QtPlatform>();
+        CreateProgram(*platform);
+        Form1->show();
+        QVERIFY(QTest::qWaitForWindowExposed(Form1));
+        for (const QString& command : kCommands) QVERIFY2(MenuItem(command), qPrintable(command + " not found"));
+    }
+
+    void cleanupTestCase() { DestroyProgram(); }
+
+    void init() {
+        State.OpponentEnabled = true;
+        State.GameInProgress = false;
+        State.GameLoopRunning = false;
+        State.QuitRequested = false;
+        State.GuessEntered = false;
+        Ui().GBut().SetVisible(false);
+        Ui().GBut().SetEnabled(false);
+        SetApplicationHelpFile(QStringLiteral("ZEMLOK.HLP"));
+    }
+
+    // --- Names and roles -------------------------------------------------
+
+    void everyWindowNamesWhatAReaderAnnounces_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<int>("role");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QStringList>("pictures");
+        const int dialog = QAccessible::Dialog;
+        QTest::newRow("main window") << "Form1" << int(QAccessible::Window) << "Zemlok" << QStringList{"Bull's-eye"};
+        QTest::newRow("Options") << "OpDialog" << dialog << "Options" << QStringList{};
+        QTest::newRow("Statistics") << "StatBox" << dialog << "Statistics" << QStringList{};
+        QTest::newRow("guess dialog") << "GuessDlg" << dialog << "Your Guess:XXXX" << QStringList{};
+        QTest::newRow("answer dialog") << "CompGuess" << dialog << "Comp Guess:1234" << QStringList{};
+        QTest::newRow("About") << "AboutBox" << dialog << "Zemlok Ver 2.71828"
+                               << QStringList{"Bull's-eye and number tiles"};
+        QTest::newRow("Confirm") << "Confirm" << int(QAccessible::AlertMessage) << "Confirm" << QStringList{"Question"};
+        QTest::newRow("plain message") << "message" << int(QAccessible::AlertMessage) << "accessibility_test"
+                                       << QStringList{};
+        QTest::newRow("help window") << "help" << int(QAccessible::Window) << "Zemlok Help" << QStringList{};
+    }
+
+    void everyWindowNamesWhatAReaderAnnounces() {
+        QFETCH(QString, window);
+        QFETCH(int, role);
+        QFETCH(QString, title);
+        QFETCH(QStringList, pictures);
+        State.ComputerGuess = ParseNumber("1234");
+        auto check = [&](QWidget* shown) {
+            QAccessibleInterface* root = QAccessible::queryAccessibleInterface(shown);
+            QCOMPARE(RoleName(root->role()), RoleName(QAccessible::Role(role)));
+            QCOMPARE(root->text(QAccessible::Name), title);
+            const TreeFindings found = Inspect(root);
+            QVERIFY2(found.nameless.isEmpty(), qPrintable("announced without a name: " + found.nameless.join(", ")));
+            QCOMPARE(found.pictures, pictures);
+        };
+        const std::map<QString, Form*> forms = {{"OpDialog", OpDialog}, {"StatBox", StatBox}, {"GuessDlg", GuessDlg},
+                                                {"CompGuess", CompGuess}, {"AboutBox", AboutBox}};
+        if (window == QLatin1String("Form1")) {
+            check(Form1);
+        } else if (window == QLatin1String("help")) {
+            QVERIFY(OpenHelpContents(ApplicationHelpFile()));
+            check(HelpWindow());
+            CloseHelp();
+        } else if (window == QLatin1String("Confirm")) {
+            WhileShown([] { ConfirmQuit(); }, check);
+        } else if (window == QLatin1String("message")) {
+            WhileShown([] { ShowPlainMessage(QStringLiteral("You Won!")); }, check);
+        } else {
+            Form* form = forms.at(window);
+            WhileShown([form] { form->exec(); }, check);
+        }
+    }
+
+    // Controls whose content says nothing on its own get a name, and a
+    // description where the name does not say what they are for.
+    void picturesAndTextBoxesAreNamedAndDescribed_data() {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<int>("role");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("main window's picture") << "Image1" << int(QAccessible::Graphic) << "Bull's-eye";
+        QTest::newRow("history box") << "Memo1" << int(QAccessible::EditableText) << "Guess history";
+        QTest::newRow("About picture") << "ProgramIcon" << int(QAccessible::Graphic) << "Bull's-eye and number tiles";
+        QTest::newRow("About text") << "AboutMemo1" << int(QAccessible::EditableText) << "About Zemlok";
+    }
+
+    void picturesAndTextBoxesAreNamedAndDescribed() {
+        QFETCH(QString, control);
+        QFETCH(int, role);
+        QFETCH(QString, name);
+        const std::map<QString, QWidget*> controls = {{"Image1", Form1->Image1}, {"Memo1", Form1->Memo1},
+                                                      {"ProgramIcon", AboutBox->ProgramIcon},
+                                                      {"AboutMemo1", AboutBox->Memo1}};
+        QAccessibleInterface* node = QAccessible::queryAccessibleInterface(controls.at(control));
+        QCOMPARE(RoleName(node->role()), RoleName(QAccessible::Role(role)));
+        QCOMPARE(node->text(QAccessible::Name), name);
+        QVERIFY2(!node->text(QAccessible::Description).isEmpty(), "no description of what it shows");
+    }
+
+    // A reader says the group with the item: "First Number, 7, radio button".
+    void digitItemsAreNamedInTheirNamedGroups_data() {
+        QTest::addColumn<QString>("group");
+        QTest::addColumn<QStringList>("items");
+        const QStringList firstRow{"1", "2", "3", "4", "5", "6", "7", "8", "9"};
+        const QStringList otherRows = firstRow + QStringList{"0"};
+        const QStringList counts{"0", "1", "2", "3", "4"};
+        QTest::newRow("first digit") << "First Number" << firstRow;
+        QTest::newRow("second digit") << "Second Number" << otherRows;
+        QTest::newRow("third digit") << "Third Number" << otherRows;
+        QTest::newRow("fourth digit") << "Fourth Number" << otherRows;
+        QTest::newRow("Bulls") << "Bulls" << counts;
+        QTest::newRow("Hits") << "Hits" << counts;
+    }
+
+    void digitItemsAreNamedInTheirNamedGroups() {
+        QFETCH(QString, group);
+        QFETCH(QStringList, items);
+        RadioGroup* row = nullptr;
+        for (Form* form : std::initializer_list<Form*>{GuessDlg, CompGuess})
+            for (RadioGroup* candidate : form->findChildren<RadioGroup*>())
+                if (candidate->title() == group) row = candidate;
+        QVERIFY(row);
+        QCOMPARE(row->Count(), int(items.size()));
+        for (int i = 0; i < row->Count(); ++i) {
+            QAccessibleInterface* item = QAccessible::queryAccessibleInterface(row->Item(i));
+            QCOMPARE(RoleName(item->role()), RoleName(QAccessible::RadioButton));
+            QCOMPARE(item->text(QAccessible::Name), items.at(i));
+            QAccessibleInterface* parent = item->parent();
+            QCOMPARE(RoleName(parent->role()), RoleName(QAccessible::Grouping));
+            QCOMPARE(parent->text(QAccessible::Name), group);
+        }
+    }
+
+    // --- Pressing menu items --------------------------------------------
+
+    void pressReturnsBeforeTheBoxItOpens_data() {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("box");
+        QTest::newRow("Statistics") << "Statistics" << "Statistics";
+        QTest::newRow("Options") << "Options..." << "Options";
+        QTest::newRow("Exit") << "Exit" << "Confirm";
+        QTest::newRow("About") << "About Zemlok" << "Zemlok Ver 2.71828";
+    }
+
+    void pressReturnsBeforeTheBoxItOpens() {
+        QFETCH(QString, item);
+        QFETCH(QString, box);
+        ShowWatcher watcher;
+        watcher.closeEach = true;
+        Press(MenuItem(item));
+        QVERIFY2(watcher.shown.isEmpty() && !QApplication::activeModalWidget(),
+                 "the press held its reply while the box was open");
+        QTRY_COMPARE(watcher.shown, QStringList{box});
+        QTRY_VERIFY(!QApplication::activeModalWidget());
+        QVERIFY(!State.QuitRequested);
+    }
+
+    // The whole game still runs inside the Start Game handler, which now
+    // runs from the event loop after the press has returned.
+    void startGamePressReturnsAndTheGameRunsAfter() {
+        State.OpponentEnabled = false;
+        Robot robot({.aim = Robot::Aim::Win, .hand = Robot::Hand::Keys});
+        Press(MenuItem(QStringLiteral("Start Game")));
+        QVERIFY2(!State.GameLoopRunning && robot.waits == 0, "the press ran the game before returning");
+        QTRY_VERIFY(!robot.boxes.isEmpty() && !State.GameLoopRunning);
+        QVERIFY2(robot.boxes.last().startsWith(QStringLiteral("That's It! You Won in ")),
+                 qPrintable(robot.boxes.join(" | ")));
+        QVERIFY2(robot.faults.isEmpty(), qPrintable(robot.faults.join("; ")));
+    }
+
+    // --- Nothing runs under a modal box -----------------------------------
+
+    void noCommandRunsWhileABoxIsOpen_data() {
+        QTest::addColumn<QString>("box");
+        QTest::newRow("message box") << "message";
+        QTest::newRow("Exit confirmation") << "Confirm";
+        QTest::newRow("help engine's message") << "help message";
+        QTest::newRow("guess dialog") << "GuessDlg";
+        QTest::newRow("answer dialog") << "CompGuess";
+        QTest::newRow("Options") << "OpDialog";
+        QTest::newRow("Statistics") << "StatBox";
+        QTest::newRow("About") << "AboutBox";
+    }
+
+    void noCommandRunsWhileABoxIsOpen() {
+        QFETCH(QString, box);
+        State.OpponentEnabled = false;
+        State.ComputerGuess = ParseNumber("1234");
+        const std::map<QString, std::function<void()>> open = {
+            {"message", [] { ShowPlainMessage(QStringLiteral("1234 Hits:2 Bulls:1")); }},
+            {"Confirm", [] { ConfirmQuit(); }},
+            {"help message", [] { OpenHelpContents(QStringLiteral("NOSUCH.HLP")); }},
+            {"GuessDlg", [] { GuessDlg->exec(); }},
+            {"CompGuess", [] { CompGuess->exec(); }},
+            {"OpDialog", [] { OpDialog->exec(); }},
+            {"StatBox", [] { StatBox->exec(); }},
+            {"AboutBox", [] { AboutBox->exec(); }}};
+        // The rating box of a guess stands while Enter Guess is still shown.
+        Ui().GBut().SetVisible(true);
+        Ui().GBut().SetEnabled(true);
+        QStringList insensitive, shownUnder;
+        bool guessEntered = false;
+        WhileShown(open.at(box), [&](QWidget* shownBox) {
+            for (const QString& command : kCommands)
+                if (!ItemSensitive(command)) insensitive << command;
+            ShowWatcher watcher;
+            watcher.closeEach = true;
+            for (const QString& command : kCommands) Press(MenuItem(command));
+            for (QAction* item : Form1->File1->actions() + Form1->Help1->actions()) item->trigger();
+            Form1->GBut->click();
+            // The menu's keys, to the box that has the focus and to the main
+            // window itself.
+            for (QWidget* target : {shownBox, static_cast<QWidget*>(Form1)}) {
+                QTest::keyClick(target, Qt::Key_G, Qt::AltModifier);
+                QTest::keyClick(target, Qt::Key_S);
+                QTest::keyClick(target, Qt::Key_H, Qt::AltModifier);
+                QTest::keyClick(target, Qt::Key_A);
+            }
+            QTest::qWait(20);
+            shownUnder = watcher.shown;
+            guessEntered = State.GuessEntered;
+            if (Form1->File1->isVisible() || Form1->Help1->isVisible()) shownUnder << "a menu";
+        });
+        QCOMPARE(insensitive, kCommands);
+        QVERIFY2(shownUnder.isEmpty(), qPrintable("opened under the box: " + shownUnder.join(", ")));
+        QVERIFY2(!State.GameLoopRunning && !State.QuitRequested, "a command ran under the box");
+        QVERIFY2(!guessEntered, "Enter Guess ran under the box");
+        for (const QString& command : kCommands)
+            QVERIFY2(ItemSensitive(command), qPrintable(command + " stayed insensitive after the box closed"));
+    }
+
+    // Without a box the same keys and presses do work, so the test above
+    // would see them if the guard failed.
+    void theMenuKeysAndPressesWorkWithoutABox() {
+        Form1->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(Form1));
+        QTest::keyClick(Form1, Qt::Key_G, Qt::AltModifier);
+        QTRY_VERIFY2(Form1->File1->isVisible(), "Alt+G did not open the Game menu");
+        ShowWatcher watcher;
+        watcher.closeEach = true;
+        QTest::keyClick(Form1->File1, Qt::Key_T);
+        QTRY_COMPARE(watcher.shown, QStringList{"Statistics"});
+        QTRY_VERIFY(!QApplication::activeModalWidget());
+        for (const QString& command : kCommands) QVERIFY2(ItemSensitive(command), qPrintable(command));
+    }
+};
+
+QTEST_MAIN(AccessibilityTest)
+#include "accessibility_test.moc"
