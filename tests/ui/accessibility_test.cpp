@@ -332,6 +332,19 @@ private slots:
         QVERIFY(!State.QuitRequested);
     }
 
+    // Both presses return before either command runs; the second command
+    // then finds the first one's box open and does nothing.
+    void aSecondPressFindsTheFirstBoxOpenAndDoesNothing() {
+        ShowWatcher watcher;
+        watcher.closeEach = true;
+        Press(MenuItem(QStringLiteral("Statistics")));
+        Press(MenuItem(QStringLiteral("About Zemlok")));
+        QTRY_COMPARE(watcher.shown, QStringList{"Statistics"});
+        QTRY_VERIFY(!QApplication::activeModalWidget());
+        QTest::qWait(20);
+        QCOMPARE(watcher.shown, QStringList{"Statistics"});
+    }
+
     // The whole game still runs inside the Start Game handler, which now
     // runs from the event loop after the press has returned.
     void startGamePressReturnsAndTheGameRunsAfter() {
