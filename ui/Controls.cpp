@@ -1,5 +1,7 @@
 #include "Controls.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QKeyEvent>
@@ -190,13 +192,31 @@ void BitButton::paintEvent(QPaintEvent*) {
 
 // Bevel, Panel, Label
 
+namespace {
+// A bevel or a panel is a plain pane to accessibility tools: as Qt's frame
+// it would be listed as one more window inside the dialog.
+QAccessibleInterface* PaneAccessible(const QString&, QObject* object) {
+    auto* widget = qobject_cast<QWidget*>(object);
+    if (widget && (dynamic_cast<Bevel*>(widget) || dynamic_cast<Panel*>(widget)))
+        return new QAccessibleWidget(widget, QAccessible::Pane);
+    return nullptr;
+}
+
+void InstallPaneAccessible() {
+    static const bool installed = (QAccessible::installFactory(&PaneAccessible), true);
+    (void)installed;
+}
+} // namespace
+
 Bevel::Bevel(QWidget* parent) : QFrame(parent) {
+    InstallPaneAccessible();
     setFrameStyle(QFrame::Box | QFrame::Sunken);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
 }
 
 Panel::Panel(QWidget* parent) : QFrame(parent) {
+    InstallPaneAccessible();
     setAutoFillBackground(true);
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, Qt::white);

@@ -72,6 +72,7 @@ void Walk(QAccessibleInterface* node, const std::function<void(QAccessibleInterf
 
 struct TreeFindings {
     QStringList nameless; // controls a reader would announce with no name
+    QStringList frames;   // controls that tools would list as windows
     QStringList pictures; // the names of the visible pictures
 };
 
@@ -80,8 +81,10 @@ struct TreeFindings {
 // box is its container, not a control of ours.
 TreeFindings Inspect(QAccessibleInterface* window) {
     TreeFindings found;
-    Walk(window, [&found](QAccessibleInterface* node) {
+    Walk(window, [&found, window](QAccessibleInterface* node) {
         const QAccessible::Role role = node->role();
+        const bool frame = role == QAccessible::Window || role == QAccessible::Dialog || role == QAccessible::Border;
+        if (frame && node->object() != window->object()) found.frames << node->object()->metaObject()->className();
         if (!Announced(role) || qobject_cast<QDialogButtonBox*>(node->object())) return;
         if (role != QAccessible::MenuItem && node->state().invisible) return;
         const QString name = node->text(QAccessible::Name);
@@ -229,6 +232,7 @@ private slots:
             QCOMPARE(root->text(QAccessible::Name), title);
             const TreeFindings found = Inspect(root);
             QVERIFY2(found.nameless.isEmpty(), qPrintable("announced without a name: " + found.nameless.join(", ")));
+            QVERIFY2(found.frames.isEmpty(), qPrintable("listed as windows inside it: " + found.frames.join(", ")));
             QCOMPARE(found.pictures, pictures);
         };
         const std::map<QString, Form*> forms = {{"OpDialog", OpDialog}, {"StatBox", StatBox}, {"GuessDlg", GuessDlg},
