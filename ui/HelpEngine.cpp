@@ -106,7 +106,6 @@ void HelpMessage(const QString& text) {
     box.exec();
 }
 
-class HelpViewer;
 QAccessibleInterface* HelpWindowAccessible(const QString& className, QObject* object);
 
 class HelpViewer final : public QWidget {
