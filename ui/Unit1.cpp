@@ -23,6 +23,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include <algorithm>
+#include <cmath>
+
 TForm1* Form1 = nullptr;
 
 namespace {
@@ -35,6 +38,37 @@ QIcon ProgramIcon() {
         icon.addPixmap(QPixmap(QStringLiteral(":/zemlok-%1.png").arg(size)));
     return icon;
 }
+
+// The history box shows whole lines and, once it scrolls (one line at a time),
+// leaves no blank strip under the newest line. Qt counts the lines that fit
+// with the top and bottom document margins plus one margin and a pixel more;
+// with its default margin a 198-pixel box fits only 11 lines of 16 pixels and
+// so scrolls the first away at the 12th. The margin is set to the largest
+// that still lets every whole line count.
+class HistoryBox final : public QPlainTextEdit {
+public:
+    using QPlainTextEdit::QPlainTextEdit;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override {
+        QPlainTextEdit::resizeEvent(event);
+        FitWholeLines();
+    }
+    void changeEvent(QEvent* event) override {
+        QPlainTextEdit::changeEvent(event);
+        if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) FitWholeLines();
+    }
+
+private:
+    void FitWholeLines() {
+        // Each line takes its spacing rounded up to a whole pixel.
+        const qreal pitch = std::ceil(QFontMetricsF(font(), viewport()).lineSpacing());
+        const qreal room = viewport()->height();
+        const qreal lines = std::floor((room - 4) / pitch); // with the least margin, 1
+        if (pitch <= 0 || lines < 1) return;
+        document()->setDocumentMargin(std::max<qreal>(1, std::floor((room - 1 - lines * pitch) / 3)));
+    }
+};
 
 QLabel* MakeLabel(QWidget* parent, const char* name, const QString& caption, QRect geometry) {
     auto* label = new QLabel(caption, parent);
@@ -91,7 +125,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     Image1 = MakeLabel(client, "Image1", {}, {152, 8, 65, 65});
     Image1->setPixmap(QPixmap(QStringLiteral(":/image1.png")));
 
-    Memo1 = new QPlainTextEdit(client);
+    Memo1 = new HistoryBox(client);
     Memo1->setObjectName(QStringLiteral("Memo1"));
     Memo1->setGeometry(16, 64, 177, 198);
     Memo1->setFrameShape(QFrame::NoFrame);
