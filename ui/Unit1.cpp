@@ -3,6 +3,7 @@
 #include "Commands.h"
 #include "HelpEngine.h"
 #include "Match.h"
+#include "PictureLabel.h"
 #include "ProgramState.h"
 #include "QtPlatform.h"
 #include "Unit2.h"
@@ -25,6 +26,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 
 TForm1* Form1 = nullptr;
 
@@ -32,10 +34,18 @@ namespace {
 
 // Built from pixmaps: adding files would first look for an icon engine
 // plugin by file suffix, which costs more than decoding the pictures.
+// On a screen with more pixels per point each size is drawn once more with
+// as many device pixels, so that the icon stays sharp where Qt draws it.
 QIcon ProgramIcon() {
     QIcon icon;
-    for (int size : {16, 32, 48, 64})
-        icon.addPixmap(QPixmap(QStringLiteral(":/zemlok-%1.png").arg(size)));
+    const std::initializer_list<int> sizes = {16, 32, 48, 64};
+    for (int size : sizes) icon.addPixmap(QPixmap(QStringLiteral(":/zemlok-%1.png").arg(size)));
+    const qreal ratio = qApp->devicePixelRatio();
+    for (int size : sizes) {
+        const int pixels = qRound(size * ratio);
+        if (std::find(sizes.begin(), sizes.end(), pixels) == sizes.end())
+            icon.addPixmap(QPixmap::fromImage(DrawPicture(IconPicture(), QSize(pixels, pixels))));
+    }
     return icon;
 }
 
@@ -122,8 +132,11 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     Label1 = MakeLabel(client, "Label1", QStringLiteral("Label1"), {21, 23, 45, 16});
     Label1->setEnabled(false);
 
-    Image1 = MakeLabel(client, "Image1", {}, {152, 8, 65, 65});
-    Image1->setPixmap(QPixmap(QStringLiteral(":/image1.png")));
+    // The 56 x 56 picture, unscaled at the top left, sharp at any scale.
+    Image1 = new PictureLabel(Image1Picture(), QSize(56, 56), client);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setGeometry(152, 8, 65, 65);
+    Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     Memo1 = new HistoryBox(client);
     Memo1->setObjectName(QStringLiteral("Memo1"));

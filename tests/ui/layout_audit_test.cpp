@@ -468,6 +468,27 @@ private slots:
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("\n   "))));
     }
 
+    // The pictures have a device pixel for every pixel the screen shows, so
+    // nothing is stretched and blurred at a higher scale.
+    void picturesAreDrawnForTheScreensPixelRatio() {
+        const qreal ratio = Form1->devicePixelRatioF();
+        const struct {
+            QLabel* picture;
+            QSize logical;
+        } pictures[] = {{Form1->Image1, {56, 56}}, {AboutBox->ProgramIcon, {129, 153}}};
+        for (const auto& [picture, logical] : pictures) {
+            picture->window()->show();
+            picture->grab(); // paints it as the screen would
+            QCOMPARE(picture->pixmap().devicePixelRatio(), ratio);
+            QCOMPARE(picture->pixmap().size(), QSize(qRound(logical.width() * ratio), qRound(logical.height() * ratio)));
+        }
+        for (int size : {16, 32, 48, 64}) {
+            const int pixels = qRound(size * ratio);
+            QVERIFY2(Form1->windowIcon().availableSizes().contains(QSize(pixels, pixels)),
+                     qPrintable(QStringLiteral("no %1-pixel icon for the %2-point size").arg(pixels).arg(size)));
+        }
+    }
+
     // After each rating the newest line shows whole at the bottom, and once
     // the box scrolls no blank strip is left where another line would fit.
     void historyShowsTheNewestRatingWithoutAGap_data() {

@@ -1,0 +1,31 @@
+// A picture control that draws its picture for the screen it is on: at its
+// logical size, with as many device pixels as the screen's pixel ratio asks,
+// and again when the window moves to a screen of another ratio.
+//
+//   auto* image = new PictureLabel(Image1Picture(), QSize(56, 56), parent);
+#pragma once
+
+#include "Art.h"
+
+#include <QLabel>
+#include <QPixmap>
+
+class PictureLabel final : public QLabel {
+public:
+    PictureLabel(Picture picture, QSize logical, QWidget* parent)
+        : QLabel(parent), picture_(std::move(picture)), logical_(logical) {
+        Redraw();
+    }
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        if (pixmap().devicePixelRatio() != devicePixelRatioF()) Redraw();
+        QLabel::paintEvent(event);
+    }
+
+private:
+    void Redraw() { setPixmap(QPixmap::fromImage(DrawPicture(picture_, logical_, devicePixelRatioF()))); }
+
+    Picture picture_;
+    QSize logical_;
+};
