@@ -15,7 +15,6 @@
 #include "Unit5.h"
 #include "Unit6.h"
 
-#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QImage>
 #include <QMenuBar>
@@ -76,31 +75,30 @@ public:
     }
 
     // Some pixel of the frame or title lies in the rectangle.
-    bool Covers(const QRect& r, bool logical = true) const {
-        const QRect pixels = logical ? Device(r) : r.intersected(image_.rect());
-        for (int y = pixels.top(); y <= pixels.bottom(); ++y)
-            for (int x = pixels.left(); x <= pixels.right(); ++x)
-                if (Drawn(x, y)) return true;
-        return false;
-    }
+    bool Covers(const QRect& r) const { return AnyDrawn(Device(r)); }
 
     // The frame (or the title on its top line) lies above, below, left and
     // right of the rectangle.
     bool Encloses(const QRect& r) const {
         const QRect p = Device(r);
         const QRect all = image_.rect();
-        return Covers(QRect(QPoint(p.left(), all.top()), QPoint(p.right(), p.top() - 1)), false) &&
-               Covers(QRect(QPoint(p.left(), p.bottom() + 1), QPoint(p.right(), all.bottom())), false) &&
-               Covers(QRect(QPoint(all.left(), p.top()), QPoint(p.left() - 1, p.bottom())), false) &&
-               Covers(QRect(QPoint(p.right() + 1, p.top()), QPoint(all.right(), p.bottom())), false);
+        return AnyDrawn(QRect(QPoint(p.left(), all.top()), QPoint(p.right(), p.top() - 1))) &&
+               AnyDrawn(QRect(QPoint(p.left(), p.bottom() + 1), QPoint(p.right(), all.bottom()))) &&
+               AnyDrawn(QRect(QPoint(all.left(), p.top()), QPoint(p.left() - 1, p.bottom()))) &&
+               AnyDrawn(QRect(QPoint(p.right() + 1, p.top()), QPoint(all.right(), p.bottom())));
     }
 
 private:
+    bool AnyDrawn(const QRect& pixels) const {
+        for (int y = pixels.top(); y <= pixels.bottom(); ++y)
+            for (int x = pixels.left(); x <= pixels.right(); ++x)
+                if (qAlpha(image_.pixel(x, y)) > 0) return true;
+        return false;
+    }
     QRect Device(const QRect& r) const {
         const QRectF f(r.x() * ratio_, r.y() * ratio_, r.width() * ratio_, r.height() * ratio_);
         return f.toAlignedRect().intersected(image_.rect());
     }
-    bool Drawn(int x, int y) const { return qAlpha(image_.pixel(x, y)) > 0; }
 
     qreal ratio_;
     QImage image_;
@@ -135,7 +133,7 @@ QRect ClientArea(QWidget* window) {
     return window->rect();
 }
 
-// Parts that Qt itself lays out inside a scroll area or the menu bar.
+// The menu bar and its parts, which Qt lays out itself above the client area.
 bool InsideQtsOwnLayout(const QWidget* w, const QWidget* window) {
     for (const QWidget* p = w->parentWidget(); p && p != window; p = p->parentWidget())
         if (qobject_cast<const QMenuBar*>(p)) return true;
@@ -153,6 +151,8 @@ public:
             const QRect box(w->mapTo(window_, QPoint(0, 0)), w->size());
             if (!client.contains(box))
                 Fault(w, QStringLiteral("stands at %1, outside the client area %2").arg(Rect(box), Rect(client)));
+            if (w->parentWidget() != window_ && !w->parentWidget()->rect().contains(w->geometry()))
+                Fault(w, QStringLiteral("at %1 runs out of %2").arg(Rect(w->geometry()), Name(w->parentWidget())));
             if (auto* radio = qobject_cast<QRadioButton*>(w)) {
                 QStyleOptionButton option;
                 (radio->*(&RadioAccess::initStyleOption))(&option);
