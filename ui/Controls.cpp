@@ -128,7 +128,9 @@ void RadioGroup::ArrangeItems() {
     const int perColumn = (count + columns_ - 1) / columns_;
     const int line = 2; // the etched line's width
     const int left = 8;
-    const int top = std::max(TitleRect().bottom() + 1, FrameRect().top() + line);
+    // The title's height alone: measuring its width would shape the text,
+    // which start-up need not pay for.
+    const int top = std::max(fontMetrics().height(), FrameRect().top() + line);
     const int bottom = FrameRect().bottom() - line; // the last row inside the line
     const int cellWidth = std::max(1, (width() - 2 * left + 4) / columns_);
     const int room = std::max(perColumn, bottom - top + 1);
