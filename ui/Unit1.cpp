@@ -133,7 +133,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     Label1->setEnabled(false);
 
     // The 56 x 56 picture, unscaled at the top left, sharp at any scale.
-    Image1 = new PictureLabel(Image1Picture(), QSize(56, 56), client);
+    Image1 = new PictureLabel(Image1Picture(), QSize(56, 56), PictureLabel::Draw::Now, client);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(152, 8, 65, 65);
     Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);

@@ -33,8 +33,9 @@ TAboutBox::TAboutBox(QWidget* parent) : Form(parent) {
     Panel1->setGeometry(16, 8, 321, 209);
 
     // The program's own picture (see ui/resources), drawn at the size it
-    // fills rather than stretched from a smaller one, so it stays sharp.
-    ProgramIcon = new PictureLabel(AboutPicture(), QSize(129, 153), Panel1);
+    // fills rather than stretched from a smaller one, so it stays sharp;
+    // drawn when the box is first shown, not at start-up.
+    ProgramIcon = new PictureLabel(AboutPicture(), QSize(129, 153), PictureLabel::Draw::AtFirstPainting, Panel1);
     ProgramIcon->setGeometry(8, 8, 129, 153);
     ProgramIcon->setScaledContents(true);
 

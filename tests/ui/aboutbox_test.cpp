@@ -33,7 +33,8 @@ void AboutBoxTest::contents() {
     const QStringList lines = box->Memo1->toPlainText().split('\n');
     QCOMPARE(lines.size(), 10);
     QCOMPARE(lines.count(QString()), 3);
-    QVERIFY2(!box->ProgramIcon->pixmap().isNull(), "the about picture is missing from the resources");
+    box->grab(); // paints the box as its showing does
+    QVERIFY2(!box->ProgramIcon->pixmap().isNull(), "the about box shows no picture");
     QVERIFY(box->ProgramIcon->hasScaledContents());
 }
 

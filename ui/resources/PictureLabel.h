@@ -1,8 +1,9 @@
 // A picture control that draws its picture for the screen it is on: at its
 // logical size, with as many device pixels as the screen's pixel ratio asks,
-// and again when the window moves to a screen of another ratio.
+// and again when the window moves to a screen of another ratio. A picture
+// that start-up does not show can wait for its first painting.
 //
-//   auto* image = new PictureLabel(Image1Picture(), QSize(56, 56), parent);
+//   auto* image = new PictureLabel(Image1Picture(), QSize(56, 56), PictureLabel::Draw::Now, parent);
 #pragma once
 
 #include "Art.h"
@@ -12,14 +13,16 @@
 
 class PictureLabel final : public QLabel {
 public:
-    PictureLabel(Picture picture, QSize logical, QWidget* parent)
+    enum class Draw { Now, AtFirstPainting };
+
+    PictureLabel(Picture picture, QSize logical, Draw when, QWidget* parent)
         : QLabel(parent), picture_(std::move(picture)), logical_(logical) {
-        Redraw();
+        if (when == Draw::Now) Redraw();
     }
 
 protected:
     void paintEvent(QPaintEvent* event) override {
-        if (pixmap().devicePixelRatio() != devicePixelRatioF()) Redraw();
+        if (pixmap().isNull() || pixmap().devicePixelRatio() != devicePixelRatioF()) Redraw();
         QLabel::paintEvent(event);
     }
 
