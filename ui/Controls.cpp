@@ -7,9 +7,11 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QRegion>
 #include <QRadioButton>
 #include <QScreen>
 #include <QStyleOptionButton>
+#include <qdrawutil.h>
 
 #include <algorithm>
 
@@ -93,20 +95,47 @@ void RadioGroup::resizeEvent(QResizeEvent* event) {
 
 void RadioGroup::changeEvent(QEvent* event) {
     QGroupBox::changeEvent(event);
-    if (event->type() == QEvent::FontChange) ArrangeItems();
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) ArrangeItems();
+}
+
+// The group draws its frame as the bevels are drawn, an etched line, with the
+// title standing on its top line; the items stand below the title, inside the
+// line. Styles that draw the title above a lower frame would otherwise run
+// the frame through the first row of circles in a low group.
+QRect RadioGroup::TitleRect() const {
+    const QFontMetrics metrics = fontMetrics();
+    return QRect(8, 0, metrics.horizontalAdvance(title()) + 4, metrics.height());
+}
+
+QRect RadioGroup::FrameRect() const {
+    const int top = fontMetrics().height() / 2;
+    return QRect(0, top, width(), height() - top);
+}
+
+void RadioGroup::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    const QRect title = TitleRect();
+    painter.setClipRegion(QRegion(rect()) - title);
+    qDrawShadeRect(&painter, FrameRect(), palette(), true, 1, 0);
+    painter.setClipping(false);
+    style()->drawItemText(&painter, title, Qt::AlignCenter | Qt::TextShowMnemonic, palette(), isEnabled(), this->title(),
+                          QPalette::WindowText);
 }
 
 // Items fill each column from the top before the next column starts; the
-// cells share the room below the title evenly.
+// cells share the room inside the frame and below the title evenly.
 void RadioGroup::ArrangeItems() {
     if (buttons_.empty()) return;
     const int count = Count();
     const int perColumn = (count + columns_ - 1) / columns_;
-    const int titleHeight = fontMetrics().height();
+    const int line = 2; // the etched line's width
     const int left = 8;
-    const int top = titleHeight - 1;
+    // The title's height alone: measuring its width would shape the text,
+    // which start-up need not pay for.
+    const int top = std::max(fontMetrics().height(), FrameRect().top() + line);
+    const int bottom = FrameRect().bottom() - line; // the last row inside the line
     const int cellWidth = std::max(1, (width() - 2 * left + 4) / columns_);
-    const int room = std::max(perColumn, height() - top - 3);
+    const int room = std::max(perColumn, bottom - top + 1);
     const int cellHeight = room / perColumn;
     const int extra = (room % perColumn) / 2;
     for (int i = 0; i < count; ++i) {

@@ -58,8 +58,11 @@ signals:
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
+    QRect TitleRect() const;
+    QRect FrameRect() const;
     void ArrangeItems();
 
     QButtonGroup* group_;

@@ -3,6 +3,7 @@
 #include "Commands.h"
 #include "HelpEngine.h"
 #include "Match.h"
+#include "PictureLabel.h"
 #include "ProgramState.h"
 #include "QtPlatform.h"
 #include "Unit2.h"
@@ -24,18 +25,61 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
+
 TForm1* Form1 = nullptr;
 
 namespace {
 
 // Built from pixmaps: adding files would first look for an icon engine
 // plugin by file suffix, which costs more than decoding the pictures.
+// On a screen with more pixels per point each size is drawn once more with
+// as many device pixels, so that the icon stays sharp where Qt draws it.
 QIcon ProgramIcon() {
     QIcon icon;
-    for (int size : {16, 32, 48, 64})
-        icon.addPixmap(QPixmap(QStringLiteral(":/zemlok-%1.png").arg(size)));
+    const std::initializer_list<int> sizes = {16, 32, 48, 64};
+    for (int size : sizes) icon.addPixmap(QPixmap(QStringLiteral(":/zemlok-%1.png").arg(size)));
+    const qreal ratio = qApp->devicePixelRatio();
+    for (int size : sizes) {
+        const int pixels = qRound(size * ratio);
+        if (std::find(sizes.begin(), sizes.end(), pixels) == sizes.end())
+            icon.addPixmap(QPixmap::fromImage(DrawPicture(IconPicture(), QSize(pixels, pixels))));
+    }
     return icon;
 }
+
+// The history box shows whole lines and, once it scrolls (one line at a time),
+// leaves no blank strip under the newest line. Qt counts the lines that fit
+// with the top and bottom document margins plus one margin and a pixel more;
+// with its default margin a 198-pixel box fits only 11 lines of 16 pixels and
+// so scrolls the first away at the 12th. The margin is set to the largest
+// that still lets every whole line count.
+class HistoryBox final : public QPlainTextEdit {
+public:
+    using QPlainTextEdit::QPlainTextEdit;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override {
+        QPlainTextEdit::resizeEvent(event);
+        FitWholeLines();
+    }
+    void changeEvent(QEvent* event) override {
+        QPlainTextEdit::changeEvent(event);
+        if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) FitWholeLines();
+    }
+
+private:
+    void FitWholeLines() {
+        // Each line takes its spacing rounded up to a whole pixel.
+        const qreal pitch = std::ceil(QFontMetricsF(font(), viewport()).lineSpacing());
+        const qreal room = viewport()->height();
+        const qreal lines = std::floor((room - 4) / pitch); // with the least margin, 1
+        if (pitch <= 0 || lines < 1) return;
+        document()->setDocumentMargin(std::max<qreal>(1, std::floor((room - 1 - lines * pitch) / 3)));
+    }
+};
 
 QLabel* MakeLabel(QWidget* parent, const char* name, const QString& caption, QRect geometry) {
     auto* label = new QLabel(caption, parent);
@@ -90,12 +134,15 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     Label1->setEnabled(false);
     Label1->setAccessibleDescription(QStringLiteral("The turn of the game"));
 
-    Image1 = MakeLabel(client, "Image1", {}, {152, 8, 65, 65});
-    Image1->setPixmap(QPixmap(QStringLiteral(":/image1.png")));
+    // The 56 x 56 picture, unscaled at the top left, sharp at any scale.
+    Image1 = new PictureLabel(Image1Picture(), QSize(56, 56), PictureLabel::Draw::Now, client);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setGeometry(152, 8, 65, 65);
+    Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Image1->setAccessibleName(QStringLiteral("Bull's-eye"));
     Image1->setAccessibleDescription(QStringLiteral("The program's picture: a dart in a bull's-eye"));
 
-    Memo1 = new QPlainTextEdit(client);
+    Memo1 = new HistoryBox(client);
     Memo1->setObjectName(QStringLiteral("Memo1"));
     Memo1->setAccessibleName(QStringLiteral("Guess history"));
     Memo1->setAccessibleDescription(QStringLiteral("Your guesses in this game, one a line, each with its Hits and Bulls"));

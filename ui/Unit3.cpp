@@ -5,7 +5,19 @@
 
 #include <QLocale>
 
+#include <algorithm>
+
 TStatBox* StatBox = nullptr;
+
+namespace {
+// A caption too long for its design place (an average has up to 15
+// significant digits) moves left just far enough to end 8 pixels inside the
+// box; a caption that fits stays where the box was designed to show it.
+void KeepInside(Label* label, int left, int clientWidth) {
+    const int margin = 8;
+    label->move(std::max(0, std::min(left, clientWidth - margin - label->width())), label->y());
+}
+} // namespace
 
 TStatBox::TStatBox(QWidget* parent) : Form(parent) {
     setWindowTitle(QStringLiteral("Statistics"));
@@ -64,5 +76,6 @@ void TStatBox::FormActivate() {
         const std::string separator = QLocale().decimalPoint().toStdString();
         Label5->SetCaption(QStringLiteral("Average:") +
                            QString::fromStdString(FormatGeneral15(State.AverageTurns.ToLongDouble(), separator)));
+        KeepInside(Label5, 80, width());
     }
 }

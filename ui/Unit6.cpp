@@ -1,5 +1,7 @@
 #include "Unit6.h"
 
+#include "PictureLabel.h"
+
 #include <QPixmap>
 #include <QPlainTextEdit>
 
@@ -19,9 +21,6 @@ const char* const kContactLines[] = {
     "",
     "Licence: MIT (LICENSE).",
 };
-
-// The program's own picture, from its resources (see ui/resources).
-QPixmap AboutPicture() { return QPixmap(QStringLiteral(":/about.png")); }
 } // namespace
 
 TAboutBox::TAboutBox(QWidget* parent) : Form(parent) {
@@ -33,10 +32,12 @@ TAboutBox::TAboutBox(QWidget* parent) : Form(parent) {
     Panel1 = new Panel(this);
     Panel1->setGeometry(16, 8, 321, 209);
 
-    ProgramIcon = new QLabel(Panel1);
+    // The program's own picture (see ui/resources), drawn at the size it
+    // fills rather than stretched from a smaller one, so it stays sharp;
+    // drawn when the box is first shown, not at start-up.
+    ProgramIcon = new PictureLabel(AboutPicture(), QSize(129, 153), PictureLabel::Draw::AtFirstShowing, Panel1);
     ProgramIcon->setGeometry(8, 8, 129, 153);
     ProgramIcon->setScaledContents(true);
-    ProgramIcon->setPixmap(AboutPicture());
     ProgramIcon->setAccessibleName(QStringLiteral("Bull's-eye and number tiles"));
     ProgramIcon->setAccessibleDescription(
         QStringLiteral("A dart in a bull's-eye above four number tiles: two Bulls and one Hit"));

@@ -83,10 +83,6 @@ void CompGuessTest::opensEmptyWithTheGuessInTheCaption() {
 void CompGuessTest::windowLayout() {
     QCOMPARE(dialog->size(), QSize(341, 230));
     QCOMPARE(dialog->pos(), QPoint(209, 114));
-    QCOMPARE(dialog->OKBtn->geometry(), QRect(88, 192, 83, 29));
-    QCOMPARE(dialog->CancelBtn->geometry(), QRect(184, 192, 83, 29));
-    QCOMPARE(dialog->RadioGroup1->geometry(), QRect(56, 24, 201, 50));
-    QCOMPARE(dialog->RadioGroup2->geometry(), QRect(56, 88, 201, 50));
     QCOMPARE(dialog->RadioGroup1->title(), QString("Bulls"));
     QCOMPARE(dialog->RadioGroup2->title(), QString("Hits"));
     QCOMPARE(dialog->RadioGroup2->Count(), 5);

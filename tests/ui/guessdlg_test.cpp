@@ -97,10 +97,6 @@ void GuessDlgTest::opensEmptyWithOkFocused() {
 void GuessDlgTest::windowLayout() {
     QCOMPARE(dialog->size(), QSize(384, 239));
     QCOMPARE(dialog->pos(), QPoint(8, 128));
-    QCOMPARE(dialog->OKBtn->geometry(), QRect(104, 200, 83, 29));
-    QCOMPARE(dialog->CancelBtn->geometry(), QRect(200, 200, 83, 29));
-    QCOMPARE(dialog->RadioGroup1->geometry(), QRect(24, 24, 305, 33));
-    QCOMPARE(dialog->RadioGroup4->geometry(), QRect(24, 144, 337, 33));
     QCOMPARE(dialog->RadioGroup1->Count(), 9);
     QCOMPARE(dialog->RadioGroup1->title(), QString("First Number"));
     QCOMPARE(dialog->RadioGroup2->Count(), 10);

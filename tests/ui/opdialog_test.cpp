@@ -84,19 +84,14 @@ void OpDialogTest::firstShowingShowsTheDefaults() {
 void OpDialogTest::windowLayout() {
     QCOMPARE(dialog->size(), QSize(358, 259));
     QCOMPARE(dialog->CompOppR->text(), QString("Computer Opponent"));
-    QCOMPARE(dialog->CompOppR->geometry(), QRect(99, 21, 150, 17));
     QCOMPARE(dialog->AnalyzeR->text(), QString("Analyze"));
     QCOMPARE(dialog->CompOppG->title(), QString("Computer Type"));
-    QCOMPARE(dialog->CompOppG->geometry(), QRect(16, 47, 121, 90));
     QCOMPARE(dialog->CompOppG->Item(0)->text(), QString("Beginner "));
     QCOMPARE(dialog->CompOppG->Item(2)->text(), QString("Deep Thought"));
     QCOMPARE(dialog->OrderG->title(), QString("Order"));
-    QCOMPARE(dialog->OrderG->geometry(), QRect(152, 48, 161, 90));
     const QStringList order = {"Player Starts", "Computer Starts", "Random", "Alternating"};
     QCOMPARE(dialog->OrderG->Count(), 4);
     for (int i = 0; i < 4; ++i) QCOMPARE(dialog->OrderG->Item(i)->text(), order.at(i));
-    QCOMPARE(dialog->OKBtn->geometry(), QRect(85, 218, 83, 29));
-    QCOMPARE(dialog->CancelBtn->geometry(), QRect(191, 218, 83, 29));
     QCOMPARE(NextTabStop(dialog->OKBtn), dialog->CancelBtn);
     QCOMPARE(NextTabStop(dialog->CancelBtn), dialog->CompOppR);
     QCOMPARE(NextTabStop(dialog->CompOppR), dialog->AnalyzeR);

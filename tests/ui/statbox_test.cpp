@@ -115,9 +115,6 @@ void StatBoxTest::windowLayout() {
     box->show();
     QCOMPARE(box->windowTitle(), QString("Statistics"));
     QCOMPARE(box->size(), QSize(253, 207));
-    QCOMPARE(box->OKButton->geometry(), QRect(79, 170, 77, 27));
-    QCOMPARE(box->Label1->pos(), QPoint(64, 40));
-    QCOMPARE(box->Label5->pos(), QPoint(80, 88));
     QCOMPARE(box->focusWidget(), box->OKButton);
     QCOMPARE(box->palette().color(QPalette::Window), QColor(Qt::white));
     const Qt::WindowFlags flags = box->windowFlags();

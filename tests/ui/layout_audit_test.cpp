@@ -1,0 +1,530 @@
+// The layout audit: every window in every state it can be shown in, checked
+// against what the style and the fonts really draw. Every text must fit in
+// its control, no radio or check indicator may cross its group's frame or
+// title (or a bevel's line), and every control must lie inside its window's
+// client area. It runs once per scale factor (QT_SCALE_FACTOR is read at
+// start-up) and switches between the styles Qt ships in-process.
+#include "NumberRecord.h"
+#include "ProgramState.h"
+#include "QtPlatform.h"
+#include "Real48.h"
+#include "Unit1.h"
+#include "Unit2.h"
+#include "Unit3.h"
+#include "Unit4.h"
+#include "Unit5.h"
+#include "Unit6.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleFactory>
+#include <QStyleOption>
+#include <QTest>
+#include <QTextBlock>
+#include <QTimer>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+
+namespace {
+
+// The style options a widget paints itself with (the getters are protected).
+struct RadioAccess : QRadioButton {
+    using QRadioButton::initStyleOption;
+};
+struct CheckAccess : QCheckBox {
+    using QCheckBox::initStyleOption;
+};
+struct PushAccess : QPushButton {
+    using QPushButton::initStyleOption;
+};
+struct MemoAccess : QPlainTextEdit {
+    using QPlainTextEdit::blockBoundingGeometry;
+    using QPlainTextEdit::contentOffset;
+    using QPlainTextEdit::firstVisibleBlock;
+};
+
+// Where a line of the box stands in its viewport.
+QRectF ShownAt(const QPlainTextEdit* memo, const QTextBlock& block) {
+    return (memo->*(&MemoAccess::blockBoundingGeometry))(block).translated((memo->*(&MemoAccess::contentOffset))());
+}
+
+// The block's first (and only) line as drawn, without the document's margins.
+QRectF LineAt(const QPlainTextEdit* memo, const QTextBlock& block) {
+    return block.layout()->lineAt(0).rect().translated(ShownAt(memo, block).topLeft());
+}
+
+QTextBlock FirstVisible(const QPlainTextEdit* memo) { return (memo->*(&MemoAccess::firstVisibleBlock))(); }
+
+// What a group box draws itself (its frame and title, no items), at the
+// device pixel ratio in use.
+class GroupDrawing {
+public:
+    explicit GroupDrawing(QGroupBox* group) : ratio_(group->devicePixelRatioF()) {
+        image_ = QImage(group->size() * ratio_, QImage::Format_ARGB32_Premultiplied);
+        image_.setDevicePixelRatio(ratio_);
+        image_.fill(Qt::transparent);
+        group->render(&image_, QPoint(), QRegion(), QWidget::RenderFlags());
+    }
+
+    // Some pixel of the frame or title lies in the rectangle.
+    bool Covers(const QRect& r) const { return AnyDrawn(Device(r)); }
+
+    // The frame (or the title on its top line) lies above, below, left and
+    // right of the rectangle.
+    bool Encloses(const QRect& r) const {
+        const QRect p = Device(r);
+        const QRect all = image_.rect();
+        return AnyDrawn(QRect(QPoint(p.left(), all.top()), QPoint(p.right(), p.top() - 1))) &&
+               AnyDrawn(QRect(QPoint(p.left(), p.bottom() + 1), QPoint(p.right(), all.bottom()))) &&
+               AnyDrawn(QRect(QPoint(all.left(), p.top()), QPoint(p.left() - 1, p.bottom()))) &&
+               AnyDrawn(QRect(QPoint(p.right() + 1, p.top()), QPoint(all.right(), p.bottom())));
+    }
+
+private:
+    bool AnyDrawn(const QRect& pixels) const {
+        for (int y = pixels.top(); y <= pixels.bottom(); ++y)
+            for (int x = pixels.left(); x <= pixels.right(); ++x)
+                if (qAlpha(image_.pixel(x, y)) > 0) return true;
+        return false;
+    }
+    QRect Device(const QRect& r) const {
+        const QRectF f(r.x() * ratio_, r.y() * ratio_, r.width() * ratio_, r.height() * ratio_);
+        return f.toAlignedRect().intersected(image_.rect());
+    }
+
+    qreal ratio_;
+    QImage image_;
+};
+
+QString Rect(const QRect& r) {
+    return QStringLiteral("(%1,%2 %3x%4)").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
+QString Plain(QString text) { return text.remove(QLatin1Char('&')); }
+
+QString Name(const QWidget* w) {
+    QString name = w->objectName();
+    if (auto* button = qobject_cast<const QAbstractButton*>(w)) {
+        name = QStringLiteral("button \"%1\"").arg(button->text());
+        if (auto* group = qobject_cast<const QGroupBox*>(w->parentWidget()))
+            name = QStringLiteral("item \"%1\" of \"%2\"").arg(button->text(), group->title());
+    } else if (auto* group = qobject_cast<const QGroupBox*>(w)) {
+        name = QStringLiteral("group \"%1\"").arg(group->title());
+    } else if (auto* label = qobject_cast<const QLabel*>(w); label && name.isEmpty()) {
+        name = QStringLiteral("label \"%1\"").arg(label->text());
+    }
+    if (name.isEmpty()) name = QString::fromLatin1(w->metaObject()->className());
+    return name;
+}
+
+// The part of the window its controls stand in: below the menu bar for the
+// main window, the whole window for the dialogs.
+QRect ClientArea(QWidget* window) {
+    if (auto* main = qobject_cast<QMainWindow*>(window))
+        return QRect(main->centralWidget()->mapTo(window, QPoint(0, 0)), main->centralWidget()->size());
+    return window->rect();
+}
+
+// The menu bar and its parts, which Qt lays out itself above the client area.
+bool InsideQtsOwnLayout(const QWidget* w, const QWidget* window) {
+    for (const QWidget* p = w->parentWidget(); p && p != window; p = p->parentWidget())
+        if (qobject_cast<const QMenuBar*>(p)) return true;
+    return qobject_cast<const QMenuBar*>(w) != nullptr;
+}
+
+class Audit {
+public:
+    explicit Audit(QWidget* window) : window_(window) {}
+
+    QStringList Run() {
+        const QRect client = ClientArea(window_);
+        for (QWidget* w : window_->findChildren<QWidget*>()) {
+            if (w->isWindow() || !w->isVisibleTo(window_) || InsideQtsOwnLayout(w, window_)) continue;
+            const QRect box(w->mapTo(window_, QPoint(0, 0)), w->size());
+            if (!client.contains(box))
+                Fault(w, QStringLiteral("stands at %1, outside the client area %2").arg(Rect(box), Rect(client)));
+            if (w->parentWidget() != window_ && !w->parentWidget()->rect().contains(w->geometry()))
+                Fault(w, QStringLiteral("at %1 runs out of %2").arg(Rect(w->geometry()), Name(w->parentWidget())));
+            if (auto* radio = qobject_cast<QRadioButton*>(w)) {
+                QStyleOptionButton option;
+                (radio->*(&RadioAccess::initStyleOption))(&option);
+                Indicator(w, option, QStyle::SE_RadioButtonIndicator, QStyle::SE_RadioButtonContents);
+            } else if (auto* check = qobject_cast<QCheckBox*>(w)) {
+                QStyleOptionButton option;
+                (check->*(&CheckAccess::initStyleOption))(&option);
+                Indicator(w, option, QStyle::SE_CheckBoxIndicator, QStyle::SE_CheckBoxContents);
+            } else if (auto* push = qobject_cast<QPushButton*>(w)) {
+                PushButton(push);
+            } else if (auto* group = qobject_cast<QGroupBox*>(w)) {
+                GroupTitle(group);
+            } else if (auto* label = qobject_cast<QLabel*>(w)) {
+                LabelText(label);
+            } else if (auto* memo = qobject_cast<QPlainTextEdit*>(w)) {
+                MemoText(memo);
+            }
+            if (auto* frame = qobject_cast<QFrame*>(w); frame && frame->frameShape() == QFrame::Box)
+                NothingCrossesTheBevel(frame);
+        }
+        return faults_;
+    }
+
+private:
+    void Fault(const QWidget* w, const QString& what) { faults_ << Name(w) + " " + what; }
+
+    // A text in a rectangle: its advance and line height must fit.
+    void TextIn(const QWidget* w, const QString& text, const QRect& room) {
+        const QFontMetrics metrics = w->fontMetrics();
+        const QSize need(metrics.horizontalAdvance(Plain(text)), metrics.height());
+        if (need.width() > room.width() || need.height() > room.height())
+            Fault(w, QStringLiteral("needs %1x%2 for its text, has %3")
+                         .arg(need.width()).arg(need.height()).arg(Rect(room)));
+    }
+
+    void Indicator(QWidget* w, const QStyleOptionButton& option, QStyle::SubElement indicatorElement,
+                   QStyle::SubElement contentsElement) {
+        const QRect indicator = w->style()->subElementRect(indicatorElement, &option, w);
+        const QRect contents = w->style()->subElementRect(contentsElement, &option, w);
+        TextIn(w, option.text, contents);
+        if (!w->rect().contains(indicator))
+            Fault(w, QStringLiteral("clips its indicator %1 to %2").arg(Rect(indicator), Rect(w->rect())));
+        auto* group = qobject_cast<QGroupBox*>(w->parentWidget());
+        if (!group) return;
+        // The indicator and the text as drawn, in the group's coordinates.
+        const QFontMetrics metrics = w->fontMetrics();
+        const QRect text(contents.left(), contents.center().y() - metrics.height() / 2,
+                         metrics.horizontalAdvance(Plain(option.text)), metrics.height());
+        const GroupDrawing drawing(group);
+        for (const auto& [what, part] : {std::pair{QStringLiteral("indicator"), indicator},
+                                         std::pair{QStringLiteral("text"), text}}) {
+            const QRect drawn = part.translated(w->pos());
+            if (drawing.Covers(drawn))
+                Fault(w, QStringLiteral("has its %1 %2 on the group's frame or title").arg(what, Rect(drawn)));
+            else if (!drawing.Encloses(drawn))
+                Fault(w, QStringLiteral("has its %1 %2 outside the group's frame").arg(what, Rect(drawn)));
+        }
+    }
+
+    void PushButton(QPushButton* button) {
+        QStyleOptionButton option;
+        (button->*(&PushAccess::initStyleOption))(&option);
+        QRect room = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+        // The OK and Cancel buttons draw their glyph 2 pixels inside the
+        // frame and centre the caption in what is left.
+        if (qobject_cast<BitButton*>(button)) room.setLeft(std::max(room.left(), 2 + 2 + 16));
+        if (!option.icon.isNull()) room.setLeft(room.left() + option.iconSize.width() + 4);
+        TextIn(button, option.text, room);
+    }
+
+    // The title stands on the frame's top line, 8 pixels in, and leaves as
+    // much room on the right.
+    void GroupTitle(QGroupBox* group) {
+        TextIn(group, group->title(), group->rect().adjusted(8, 0, -8, 0));
+    }
+
+    void LabelText(QLabel* label) {
+        if (label->text().isEmpty() || Qt::mightBeRichText(label->text())) return;
+        const QRect room = label->contentsRect();
+        int flags = int(label->alignment());
+        if (label->wordWrap()) flags |= Qt::TextWordWrap;
+        const QRect need = label->fontMetrics().boundingRect(room, flags, label->text());
+        if (!room.contains(need))
+            Fault(label, QStringLiteral("needs %1 for its text, has %2").arg(Rect(need), Rect(room)));
+    }
+
+    // Every line stands on one line of the box (none wraps or runs past the
+    // edge); a box without a scroll bar shows every line whole.
+    void MemoText(QPlainTextEdit* memo) {
+        const QRect view = memo->viewport()->rect();
+        const qreal margin = memo->document()->documentMargin();
+        const bool scrolls = memo->verticalScrollBar()->isVisibleTo(memo);
+        for (QTextBlock block = memo->document()->begin(); block.isValid(); block = block.next()) {
+            if (memo->lineWrapMode() == QPlainTextEdit::NoWrap) {
+                const int advance = memo->fontMetrics().horizontalAdvance(block.text());
+                if (advance > view.width() - 2 * margin)
+                    Fault(memo, QStringLiteral("cuts the line \"%1\" (%2 wide) at %3")
+                                    .arg(block.text()).arg(advance).arg(view.width() - 2 * margin));
+            } else if (block.layout()->lineCount() > 1) {
+                Fault(memo, QStringLiteral("wraps the line \"%1\"").arg(block.text()));
+            }
+            if (scrolls) continue;
+            const QRect line = LineAt(memo, block).toAlignedRect();
+            if (!view.contains(line))
+                Fault(memo, QStringLiteral("shows the line \"%1\" at %2, not whole in %3")
+                                .arg(block.text(), Rect(line), Rect(view)));
+        }
+    }
+
+    // A control next to a bevel stands either inside its line or outside it.
+    void NothingCrossesTheBevel(QFrame* bevel) {
+        const QRect outer = bevel->geometry();
+        const QRect inner = bevel->contentsRect().translated(bevel->pos());
+        for (QWidget* sibling : bevel->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (sibling == bevel || sibling->isWindow() || !sibling->isVisibleTo(window_)) continue;
+            const QRect r = sibling->geometry();
+            if (r.intersects(outer) && !inner.contains(r))
+                Fault(sibling, QStringLiteral("at %1 crosses the line of the bevel %2").arg(Rect(r), Rect(outer)));
+        }
+    }
+
+    QWidget* window_;
+    QStringList faults_;
+};
+
+// The longest rating line the history can hold.
+const std::string kWidestRating = "9876 Hits:0 Bulls:4";
+
+void ShowHistory(int lines) {
+    Ui().Memo1().Clear();
+    Ui().Memo1().SetScrollBars(ScrollStyle::ssNone);
+    for (int i = 0; i < lines; ++i) {
+        Ui().Memo1().AddLine(kWidestRating);
+        Ui().Memo1().SetScrollBars(Ui().Memo1().LineCount() <= 11 ? ScrollStyle::ssNone : ScrollStyle::ssVertical);
+    }
+}
+
+// The main window as a game leaves it: the history shown, the turn caption
+// at its longest.
+void GameRunning() {
+    Ui().Label1().SetCaption("Turn Number:99");
+    Ui().Label1().SetEnabled(true);
+    Ui().Memo1().SetEnabled(true);
+    Ui().Memo1().SetVisible(true);
+}
+
+void EndGame() {
+    Ui().Memo1().Clear();
+    Ui().Memo1().SetScrollBars(ScrollStyle::ssNone);
+    Ui().Memo1().SetVisible(false);
+    Ui().Memo1().SetEnabled(false);
+    for (LabelControl* label : {&Ui().Label2(), &Ui().Label3()}) {
+        label->SetVisible(false);
+        label->SetEnabled(false);
+    }
+    Ui().GBut().SetVisible(false);
+    Ui().GBut().SetEnabled(false);
+    Ui().Label1().SetCaption("Label1");
+    Ui().Label1().SetEnabled(false);
+}
+
+void PlayersTurn() {
+    Ui().GBut().SetVisible(true);
+    Ui().GBut().SetEnabled(true);
+}
+
+void Thinking() {
+    Ui().Label2().SetCaption("Thinking");
+    Ui().Label3().SetCaption("100%");
+    for (LabelControl* label : {&Ui().Label2(), &Ui().Label3()}) {
+        label->SetVisible(true);
+        label->SetEnabled(true);
+    }
+}
+
+void Type(QWidget* form, const char* keys) {
+    for (const char* k = keys; *k; ++k) QTest::keyClick(form->focusWidget() ? form->focusWidget() : form, *k);
+}
+
+// A state of one window: sets it up and returns the window to audit.
+using Setup = std::function<QWidget*()>;
+
+struct Row {
+    const char* name;
+    Setup show;
+};
+
+QWidget* Shown(QWidget* form) {
+    form->show();
+    QCoreApplication::processEvents();
+    return form;
+}
+
+std::vector<Row> Rows() {
+    return {
+        {"main window before a game", [] { return Shown(Form1); }},
+        {"main window, player's turn", [] { GameRunning(); ShowHistory(1); PlayersTurn(); return Shown(Form1); }},
+        {"main window, thinking", [] { GameRunning(); ShowHistory(1); Thinking(); return Shown(Form1); }},
+        {"main window, 11 history lines", [] { GameRunning(); ShowHistory(11); PlayersTurn(); return Shown(Form1); }},
+        {"main window, 12 history lines", [] { GameRunning(); ShowHistory(12); PlayersTurn(); return Shown(Form1); }},
+        {"main window, 13 history lines", [] { GameRunning(); ShowHistory(13); PlayersTurn(); return Shown(Form1); }},
+        {"guess dialog fresh", [] { return Shown(GuessDlg); }},
+        {"guess dialog filled", [] { Shown(GuessDlg); Type(GuessDlg, "9870"); return GuessDlg; }},
+        {"answer dialog fresh", [] { State.ComputerGuess = ParseNumber("9876"); return Shown(CompGuess); }},
+        {"answer dialog filled", [] { Shown(CompGuess); Type(CompGuess, "04"); return CompGuess; }},
+        {"options ticked", [] { State.OpponentEnabled = true; return Shown(OpDialog); }},
+        {"options unticked", [] { State.OpponentEnabled = false; return Shown(OpDialog); }},
+        {"statistics, match",
+         [] {
+             State.OpponentEnabled = true;
+             State.WinCount = State.LossCount = State.TieCount = 32767;
+             return Shown(StatBox);
+         }},
+        {"statistics, solo after 5, 5 and 6 turns",
+         [] {
+             State.OpponentEnabled = false;
+             State.WinCount = 3;
+             State.AverageTurns = Real48::FromLongDouble(16.0L / 3);
+             return Shown(StatBox);
+         }},
+        {"statistics, solo at the longest",
+         [] {
+             State.OpponentEnabled = false;
+             State.WinCount = 32767;
+             State.AverageTurns = Real48::FromLongDouble(31.0L / 3);
+             return Shown(StatBox);
+         }},
+        {"about box", [] { return Shown(AboutBox); }},
+    };
+}
+
+const QStringList kMessages = {"Anyway,My Number was:9876", "You have one Chance to make it a Tie!",
+                               "That's It! You Won in 99 Turns!", "Liar!!!!!!"};
+
+void UseStyle(const QString& name) {
+    if (QApplication::style()->name().compare(name, Qt::CaseInsensitive) != 0)
+        QApplication::setStyle(QStyleFactory::create(name));
+    QVERIFY2(QApplication::style()->name().compare(name, Qt::CaseInsensitive) == 0, qPrintable(name));
+}
+
+} // namespace
+
+class LayoutAuditTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<QtPlatform> platform;
+
+private slots:
+    void initTestCase() {
+        for (const char* style : {"Fusion", "Windows"})
+            QVERIFY2(QStyleFactory::keys().contains(style, Qt::CaseInsensitive), style);
+        platform = std::make_unique<QtPlatform>();
+        CreateProgram(*platform);
+        Form1->show();
+        QVERIFY(QTest::qWaitForWindowExposed(Form1));
+        qInfo("scale factor %s, device pixel ratio %g", qgetenv("QT_SCALE_FACTOR").constData(),
+              Form1->devicePixelRatioF());
+    }
+
+    void cleanupTestCase() { DestroyProgram(); }
+
+    void init() { InitProgramState(); }
+
+    void cleanup() {
+        for (QWidget* dialog : std::initializer_list<QWidget*>{GuessDlg, CompGuess, OpDialog, StatBox, AboutBox})
+            dialog->hide();
+        EndGame();
+    }
+
+    void everyWindowInEveryState_data() {
+        QTest::addColumn<QString>("style");
+        QTest::addColumn<int>("row");
+        for (const char* style : {"Fusion", "Windows"}) {
+            const auto rows = Rows();
+            for (std::size_t i = 0; i < rows.size(); ++i)
+                QTest::addRow("%s, %s", style, rows[i].name) << QString::fromLatin1(style) << int(i);
+        }
+    }
+
+    void everyWindowInEveryState() {
+        QFETCH(QString, style);
+        QFETCH(int, row);
+        UseStyle(style);
+        QWidget* window = Rows().at(std::size_t(row)).show();
+        const QStringList faults = Audit(window).Run();
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("\n   "))));
+    }
+
+    void messageBoxes_data() {
+        QTest::addColumn<QString>("style");
+        QTest::addColumn<QString>("text"); // empty: the Exit confirmation
+        for (const char* style : {"Fusion", "Windows"}) {
+            for (const QString& text : kMessages) QTest::addRow("%s, %s", style, qPrintable(text)) << style << text;
+            QTest::addRow("%s, Really Quit?", style) << style << QString();
+        }
+    }
+
+    void messageBoxes() {
+        QFETCH(QString, style);
+        QFETCH(QString, text);
+        UseStyle(style);
+        QStringList faults{QStringLiteral("no box was shown")};
+        QTimer::singleShot(0, this, [&faults] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box) return;
+            faults = Audit(box).Run();
+            box->escapeButton()->click();
+        });
+        if (text.isEmpty())
+            ConfirmQuit();
+        else
+            ShowPlainMessage(text);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("\n   "))));
+    }
+
+    // The pictures have a device pixel for every pixel the screen shows, so
+    // nothing is stretched and blurred at a higher scale.
+    void picturesAreDrawnForTheScreensPixelRatio() {
+        const qreal ratio = Form1->devicePixelRatioF();
+        const struct {
+            QLabel* picture;
+            QSize logical;
+        } pictures[] = {{Form1->Image1, {56, 56}}, {AboutBox->ProgramIcon, {129, 153}}};
+        for (const auto& [picture, logical] : pictures) {
+            picture->window()->show();
+            picture->grab(); // paints it as the screen would
+            QCOMPARE(picture->pixmap().devicePixelRatio(), ratio);
+            QCOMPARE(picture->pixmap().size(), QSize(qRound(logical.width() * ratio), qRound(logical.height() * ratio)));
+        }
+        for (int size : {16, 32, 48, 64}) {
+            const int pixels = qRound(size * ratio);
+            QVERIFY2(Form1->windowIcon().availableSizes().contains(QSize(pixels, pixels)),
+                     qPrintable(QStringLiteral("no %1-pixel icon for the %2-point size").arg(pixels).arg(size)));
+        }
+    }
+
+    // After each rating the newest line shows whole at the bottom, and once
+    // the box scrolls no blank strip is left where another line would fit.
+    void historyShowsTheNewestRatingWithoutAGap_data() {
+        QTest::addColumn<QString>("style");
+        for (const char* style : {"Fusion", "Windows"}) QTest::newRow(style) << style;
+    }
+
+    void historyShowsTheNewestRatingWithoutAGap() {
+        QFETCH(QString, style);
+        UseStyle(style);
+        GameRunning();
+        Shown(Form1);
+        QPlainTextEdit* memo = Form1->Memo1;
+        Ui().Memo1().Clear();
+        for (int lines = 1; lines <= 30; ++lines) {
+            Ui().Memo1().AddLine(std::to_string(1000 + lines) + " Hits:0 Bulls:4");
+            Ui().Memo1().SetScrollBars(Ui().Memo1().LineCount() <= 11 ? ScrollStyle::ssNone : ScrollStyle::ssVertical);
+            Ui().ProcessMessages();
+            const QRect view = memo->viewport()->rect();
+            const QTextBlock newest = memo->document()->lastBlock();
+            const QRectF last = LineAt(memo, newest);
+            const QString at = QStringLiteral("with %1 lines: ").arg(lines);
+            QVERIFY2(last.top() >= 0 && last.bottom() <= view.height(),
+                     qPrintable(at + "the newest line stands at " + Rect(last.toAlignedRect()) + ", outside " +
+                                Rect(view)));
+            const QRectF first = LineAt(memo, FirstVisible(memo));
+            QVERIFY2(first.top() >= 0, qPrintable(at + "the top line is cut"));
+            if (FirstVisible(memo).blockNumber() > 0)
+                QVERIFY2(view.height() - last.bottom() < last.height(),
+                         qPrintable(at + QStringLiteral("a blank strip of %1 pixels under the newest line, "
+                                                        "where one more line would fit")
+                                             .arg(view.height() - last.bottom())));
+            if (lines <= 11) QCOMPARE(FirstVisible(memo).blockNumber(), 0);
+        }
+    }
+};
+
+QTEST_MAIN(LayoutAuditTest)
+#include "layout_audit_test.moc"
