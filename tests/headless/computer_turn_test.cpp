@@ -1,8 +1,9 @@
 // One computer turn: the announcement, the answer dialog until both counts
 // are given, the solve, the elimination and the contradiction check.
+#include "LiteralScoring.h"
 #include "TestHelpers.h"
-#include "../../bench/LiteralScoring.h"
 #include "CandidateList.h"
+#include "ComputerPlayer.h"
 #include "ComputerTurn.h"
 #include "Elimination.h"
 #include "NumberRecord.h"
@@ -25,6 +26,8 @@ struct ComputerTurnTest : ::testing::Test {
         State.ComputerTurnPending = true;
         BuildCandidates(State.Candidates);
     }
+    // One turn at the strength State.ComputerType names, as a match makes it.
+    void Turn() { ComputerTurn(*MakeComputerPlayer(State.ComputerType)); }
     void ExpectTurnHandedBack() {
         EXPECT_TRUE(State.PlayerTurnPending);
         EXPECT_FALSE(State.ComputerTurnPending);
@@ -34,7 +37,7 @@ struct ComputerTurnTest : ::testing::Test {
 TEST_F(ComputerTurnTest, FourBullsSolvesWithoutFilterOrLiarEvenWhenNothingIsLeft) {
     SetCandidates({1023});
     player.Answer(4, 0);
-    ComputerTurn();
+    Turn();
     EXPECT_EQ(player.messages, std::vector<std::string>{"Computer Guess Is:1023"});
     EXPECT_TRUE(State.ComputerSolved);
     EXPECT_FALSE(State.GameAborted);
@@ -45,7 +48,7 @@ TEST_F(ComputerTurnTest, FourBullsSolvesWithoutFilterOrLiarEvenWhenNothingIsLeft
 
 TEST_F(ComputerTurnTest, AnswerDialogComesBackUntilBothCountsAreGiven) {
     player.CancelAnswer().AnswerOnlyBulls(1).Answer(-1, 2).Answer(1, 2);
-    ComputerTurn();
+    Turn();
     EXPECT_EQ(player.compGuessShown, 4);
     EXPECT_EQ(State.AnswerBulls, 1);
     EXPECT_EQ(State.AnswerHits, 2);
@@ -55,7 +58,7 @@ TEST_F(ComputerTurnTest, AnswerDialogComesBackUntilBothCountsAreGiven) {
 TEST_F(ComputerTurnTest, ContradictionSaysLiarRevealsTheNumberAndAborts) {
     SetCandidates({1234, 5678}); // whichever is guessed, 0 Bulls 4 Hits fits neither
     player.Answer(0, 4);
-    ComputerTurn();
+    Turn();
     ASSERT_EQ(player.messages.size(), 3u);
     EXPECT_EQ(player.messages[1], "Liar!!!!!!");
     EXPECT_EQ(player.messages[2], "Anyway,My Number was:5071");
@@ -66,7 +69,7 @@ TEST_F(ComputerTurnTest, ContradictionSaysLiarRevealsTheNumberAndAborts) {
 
 TEST_F(ComputerTurnTest, TheGuessLeavesTheListTheTurnItIsMade) {
     player.Answer(0, 1);
-    ComputerTurn();
+    Turn();
     EXPECT_FALSE(ContainsCandidate(State.Candidates, State.ComputerGuess.Value));
     EXPECT_FALSE(State.GameAborted);
     EXPECT_EQ(player.messages, std::vector<std::string>{"Computer Guess Is:" + State.ComputerGuess.Text});
@@ -82,7 +85,7 @@ struct PoorFirstAnswerRule : ComputerTurnTest, ::testing::WithParamInterface<Poo
 TEST_P(PoorFirstAnswerRule, IsSetByASumBelowThree) {
     const auto [bulls, hits, poor] = GetParam();
     player.Answer(bulls, hits);
-    ComputerTurn();
+    Turn();
     EXPECT_EQ(State.PoorFirstAnswer, poor) << bulls << " Bulls " << hits << " Hits";
 }
 
@@ -95,7 +98,7 @@ INSTANTIATE_TEST_SUITE_P(Answers, PoorFirstAnswerRule,
 TEST_F(ComputerTurnTest, BeginnerKeepsOnlyArrangementsAfterFourHits) {
     State.ComputerType = 0;
     player.Answer(0, 4);
-    ComputerTurn();
+    Turn();
     const std::vector<std::int16_t> left = Values(State.Candidates);
     EXPECT_FALSE(left.empty());
     for (auto v : left) {
@@ -107,7 +110,7 @@ TEST_F(ComputerTurnTest, BeginnerKeepsOnlyArrangementsAfterFourHits) {
 TEST_F(ComputerTurnTest, BeginnerRemovesOnlyTheGuessAfterOneBullOneHit) {
     State.ComputerType = 0;
     player.Answer(1, 1);
-    ComputerTurn();
+    Turn();
     EXPECT_EQ(CountCandidates(State.Candidates), 4535);
 }
 
@@ -123,7 +126,7 @@ TEST_F(ComputerTurnTest, DeepThoughtProbeIsNoCandidateAndIsRatedAgainstAllOfThem
     for (auto v : Values(State.Candidates)) AppendCandidate(v, expected);
 
     player.Answer(0, 2);
-    ComputerTurn();
+    Turn();
     const NumberRecord probe = State.ComputerGuess;
     EXPECT_EQ(CountHits(probe, ParseNumber("1023")) + CountBulls(probe, ParseNumber("1023")), 0);
     EXPECT_FALSE(ContainsCandidate(expected, probe.Value)) << "after a sum of 1 every candidate holds a digit of 1023";
@@ -136,7 +139,7 @@ TEST_F(ComputerTurnTest, QuitWhileDeepThoughtThinksAnnouncesNothing) {
     State.TurnNumber = 3;
     State.WaitingForPlayer = true;
     player.AtProcessMessages(2, [] { State.QuitRequested = true; }); // at the 10th candidate
-    ComputerTurn();
+    Turn();
     EXPECT_TRUE(player.messages.empty());
     EXPECT_EQ(player.compGuessShown, 0);
     EXPECT_EQ(player.label3Captions, (std::vector<std::string>{"0%", "0%"})) << "no update after the quit";

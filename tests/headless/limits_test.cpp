@@ -121,7 +121,7 @@ TEST(LongGames, TheLongestMatchTriesEveryNumberOnceAndThenCallsTheLie) {
     EXPECT_FALSE(Contains(captions, "Turn Number:4537"));
     EXPECT_EQ(captions.back(), "Turn Number:1") << "the window was not reset after the match";
     EXPECT_EQ(CountCandidates(State.Candidates), 0);
-    EXPECT_EQ(CandidateNode::LiveCount(), 0);
+    EXPECT_EQ(LiveCandidateNodes(), 0);
 }
 
 } // namespace

@@ -1,7 +1,8 @@
 // The computer's thinking: the elimination after an answer, the Deep Thought
 // scoring and its probe, with the progress they show in the main window.
+#include "LiteralScoring.h"
 #include "TestHelpers.h"
-#include "../../bench/LiteralScoring.h"
+#include "TestSeed.h"
 #include "CandidateList.h"
 #include "DeepThought.h"
 #include "Elimination.h"
@@ -18,13 +19,6 @@
 #include <vector>
 
 namespace {
-
-std::uint64_t SeedFromEnvironment(std::uint64_t fixed) {
-    std::uint64_t seed = fixed;
-    if (const char* text = std::getenv("ZEMLOK_SEED"); text && *text) seed = std::strtoull(text, nullptr, 0);
-    std::cout << "[   seed   ] " << seed << " (replay with ZEMLOK_SEED=" << seed << ")\n";
-    return seed;
-}
 
 // The computer's first guess 1023 has been rated: every other valid number
 // is still a candidate.
@@ -150,20 +144,20 @@ TEST(GuessScore, AgreesWithThirteenWalksOfTheList) {
 
 TEST(GuessScore, AgreesWithThirteenWalksOnRandomLists) {
     ScriptedPlayer player;
-    const std::uint64_t seed = SeedFromEnvironment(271828);
+    const std::uint64_t seed = TestSeed(271828);
     RandSeed(seed);
     for (int iteration = 0; iteration < 12; ++iteration) {
         CandidateList all;
         BuildCandidates(all);
         ClearCandidates(State.Candidates);
         const int keepOneIn = 10 + Random(60);
-        for (const CandidateNode* node = all.Head(); node; node = node->Next.get())
-            if (Random(keepOneIn) == 0) AppendCandidate(node->Value, State.Candidates);
+        for (const std::int16_t v : all)
+            if (Random(keepOneIn) == 0) AppendCandidate(v, State.Candidates);
         if (State.Candidates.Empty()) continue;
         const ScoringTable table(State.Candidates);
-        for (const CandidateNode* node = State.Candidates.Head(); node; node = node->Next.get())
-            ASSERT_EQ(table.ClassSizesOf(node->Value), Literal::ClassSizesOf(State.Candidates, node->Value))
-                << "seed " << seed << ", iteration " << iteration << ", guess " << node->Value;
+        for (const std::int16_t v : State.Candidates)
+            ASSERT_EQ(table.ClassSizesOf(v), Literal::ClassSizesOf(State.Candidates, v))
+                << "seed " << seed << ", iteration " << iteration << ", guess " << v;
     }
 }
 
@@ -260,8 +254,8 @@ TEST(DeepThought, HalfPercentsRoundToEven) {
     ScriptedPlayer player;
     CandidateList all;
     BuildCandidates(all);
-    const CandidateNode* node = all.Head();
-    for (int i = 0; i < 400; ++i, node = node->Next.get()) AppendCandidate(node->Value, State.Candidates);
+    auto it = all.begin();
+    for (int i = 0; i < 400; ++i) AppendCandidate(*it++, State.Candidates);
     State.TurnNumber = 5;
     DeepThoughtGuess();
     const auto& c = player.label3Captions;
@@ -301,7 +295,7 @@ struct ProbeAfterPoorFirstAnswer : ::testing::TestWithParam<ProbeCase> {};
 
 TEST_P(ProbeAfterPoorFirstAnswer, IsAnyNumberSharingNoDigitWithTheFirstGuess) {
     const auto [first, setSize] = GetParam();
-    const std::uint64_t seed = SeedFromEnvironment(31415);
+    const std::uint64_t seed = TestSeed(31415);
     ScriptedPlayer player(seed);
     SetCandidates({first}); // the probe does not look at the list
     State.TurnNumber = 2;
