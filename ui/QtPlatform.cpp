@@ -1,5 +1,6 @@
 #include "QtPlatform.h"
 
+#include "Controls.h"
 #include "Unit1.h"
 #include "Unit5.h"
 
@@ -40,13 +41,6 @@ protected:
 } // namespace
 
 QString ProgramFileName() { return QFileInfo(QCoreApplication::applicationFilePath()).fileName(); }
-
-QFont SystemFont() {
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(13);
-    return font;
-}
 
 void ShowPlainMessage(const QString& text) {
     CentredMessageBox box(Form1);

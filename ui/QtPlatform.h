@@ -8,7 +8,6 @@
 
 #include "Platform.h"
 
-#include <QFont>
 #include <QString>
 
 #include <memory>
@@ -30,10 +29,6 @@ void ShowPlainMessage(const QString& text);
 // The Exit confirmation ("Really Quit?"): true when answered Yes. Enter
 // means Yes, Esc and the title-bar close mean No.
 bool ConfirmQuit();
-
-// The font the main window and the message boxes use: the nearest sans-serif
-// to the classic system font, 13 pixels high.
-QFont SystemFont();
 
 class QtPlatform final : public Platform {
 public:
