@@ -3,6 +3,7 @@
 #include "LiteralScoring.h"
 #include "TestHelpers.h"
 #include "CandidateList.h"
+#include "Commands.h"
 #include "ComputerPlayer.h"
 #include "ComputerTurn.h"
 #include "Elimination.h"
@@ -12,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
 #include <vector>
 
 namespace {
@@ -44,6 +47,19 @@ TEST_F(ComputerTurnTest, FourBullsSolvesWithoutFilterOrLiarEvenWhenNothingIsLeft
     EXPECT_TRUE(State.Candidates.Empty());
     EXPECT_TRUE(player.label3Captions.empty()) << "no elimination after 4 Bulls";
     ExpectTurnHandedBack();
+}
+
+// The player's answer to the previous guess is still in ProgramState when the
+// next turn opens the dialog; closing it through its title bar runs no
+// handler, so only the reset before the dialog keeps that answer out.
+TEST_F(ComputerTurnTest, AnswerDialogClosedThroughItsTitleBarComesBackEmpty) {
+    State.AnswerBulls = 2;
+    State.AnswerHits = 1;
+    player.CloseAnswer().Answer(0, 1);
+    Turn();
+    EXPECT_EQ(player.compGuessShown, 2) << "the closed dialog took the previous turn's answer";
+    EXPECT_EQ(State.AnswerBulls, 0);
+    EXPECT_EQ(State.AnswerHits, 1);
 }
 
 TEST_F(ComputerTurnTest, AnswerDialogComesBackUntilBothCountsAreGiven) {
@@ -80,6 +96,10 @@ struct PoorAnswer {
     bool poor;
 };
 
+std::string NameOf(const ::testing::TestParamInfo<PoorAnswer>& info) {
+    return std::to_string(info.param.bulls) + "_bulls_" + std::to_string(info.param.hits) + "_hits";
+}
+
 struct PoorFirstAnswerRule : ComputerTurnTest, ::testing::WithParamInterface<PoorAnswer> {};
 
 TEST_P(PoorFirstAnswerRule, IsSetByASumBelowThree) {
@@ -93,7 +113,8 @@ INSTANTIATE_TEST_SUITE_P(Answers, PoorFirstAnswerRule,
                          ::testing::Values(PoorAnswer{0, 0, true}, PoorAnswer{1, 0, true}, PoorAnswer{0, 2, true},
                                            PoorAnswer{1, 1, true}, PoorAnswer{2, 0, true}, PoorAnswer{2, 1, false},
                                            PoorAnswer{0, 3, false}, PoorAnswer{3, 0, false},
-                                           PoorAnswer{0, 4, false}));
+                                           PoorAnswer{0, 4, false}),
+                         NameOf);
 
 TEST_F(ComputerTurnTest, BeginnerKeepsOnlyArrangementsAfterFourHits) {
     State.ComputerType = 0;
@@ -132,6 +153,43 @@ TEST_F(ComputerTurnTest, DeepThoughtProbeIsNoCandidateAndIsRatedAgainstAllOfThem
     EXPECT_FALSE(ContainsCandidate(expected, probe.Value)) << "after a sum of 1 every candidate holds a digit of 1023";
     Literal::ExactFilter(expected, probe, 2, 0);
     EXPECT_EQ(Values(State.Candidates), Values(expected));
+}
+
+// A strength handed in by the test: a fixed guess, the exact elimination,
+// and something to do just before the elimination starts.
+class FixedGuess final : public ComputerPlayer {
+public:
+    FixedGuess(std::int16_t guess, std::function<void()> beforeElimination)
+        : guess_(guess), beforeElimination_(std::move(beforeElimination)) {}
+    std::int16_t ChooseGuess() override { return guess_; }
+    void Eliminate(std::int16_t hits, std::int16_t bulls) override {
+        beforeElimination_();
+        ExactFilter(hits, bulls);
+    }
+
+private:
+    std::int16_t guess_;
+    std::function<void()> beforeElimination_;
+};
+
+// Exit confirmed while the elimination removes the last candidates: the
+// program is ending, so the turn says nothing of a lie.
+TEST_F(ComputerTurnTest, QuitWhileTheLastCandidateGoesShowsNoLiar) {
+    ClearCandidates(State.Candidates);
+    AppendCandidate(1023, State.Candidates);
+    for (std::int16_t v = 4567; CountCandidates(State.Candidates) < 101; ++v)
+        if (HasDistinctDigits(v) && v % 10 > 3 && v / 10 % 10 > 3) AppendCandidate(v, State.Candidates);
+    State.WaitingForPlayer = true;
+    // The pass processes messages at its start and at its 100th candidate,
+    // the last one; the quit is taken in there and that candidate still goes.
+    FixedGuess computer(1023, [this] { player.AtProcessMessages(2, RequestQuit); });
+    player.Answer(0, 4); // none of the 100 is an arrangement of 1023
+    ComputerTurn(computer);
+    EXPECT_TRUE(State.Candidates.Empty());
+    EXPECT_TRUE(State.QuitRequested);
+    EXPECT_EQ(player.messages, std::vector<std::string>{"Computer Guess Is:1023"}) << "no Liar!!!!!! on the way out";
+    EXPECT_FALSE(State.GameAborted);
+    EXPECT_TRUE(State.ComputerTurnPending) << "the turn is not handed over";
 }
 
 TEST_F(ComputerTurnTest, QuitWhileDeepThoughtThinksAnnouncesNothing) {
