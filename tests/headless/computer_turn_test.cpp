@@ -96,6 +96,8 @@ struct PoorAnswer {
     bool poor;
 };
 
+void PrintTo(const PoorAnswer& a, std::ostream* os) { *os << a.bulls << " Bulls " << a.hits << " Hits"; }
+
 std::string NameOf(const ::testing::TestParamInfo<PoorAnswer>& info) {
     return std::to_string(info.param.bulls) + "_bulls_" + std::to_string(info.param.hits) + "_hits";
 }
