@@ -258,6 +258,17 @@ TEST_F(MatchTest, EveryComputerGuessOfAMatchIsNew) {
     EXPECT_EQ(std::adjacent_find(sorted.begin(), sorted.end()), sorted.end()) << "a guess was repeated";
 }
 
+// The counters have 16 bits: each stops at 32767 instead of wrapping round.
+TEST(MatchEndings, CountersStopAt32767) {
+    ScriptedPlayer player;
+    State.WinCount = State.LossCount = State.TieCount = 32767;
+    for (auto ending : {MatchWon, MatchLost, MatchTied}) {
+        State.GameInProgress = true;
+        ending();
+    }
+    ExpectCounts({32767, 32767, 32767});
+}
+
 TEST(MatchEndings, LostShowsTheComputersNumber) {
     ScriptedPlayer player;
     State.SecretNumber = ParseNumber("4072");

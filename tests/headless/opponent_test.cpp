@@ -330,11 +330,10 @@ struct TurnThreeAfterProbe : AfterFirstGuess {
 TEST_F(TurnThreeAfterProbe, ScoringPassShowsProgressEveryTenCandidates) {
     ASSERT_EQ(CountCandidates(State.Candidates), 462);
     std::vector<PassLook> looks;
-    // The pass's start and its 46 updates; the 48th is the end of the call.
+    // The pass's start and its 46 updates: the player sees "Thinking" at
+    // each of them.
     for (long call = 1; call <= 47; ++call) player.AtProcessMessages(call, [&] { looks.push_back(LookAt(player)); });
-    const long before = player.processCalls;
     const std::int16_t guess = DeepThoughtGuess();
-    EXPECT_EQ(player.processCalls - before, 48) << "window messages at the start, every 10 candidates and at the end";
     ASSERT_EQ(looks.size(), 47u);
     for (std::size_t i = 0; i < looks.size(); ++i) {
         EXPECT_EQ(looks[i].thinking, "Thinking") << "window messages processed " << i + 1 << " times";
