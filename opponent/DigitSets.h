@@ -21,8 +21,8 @@ inline constexpr std::array<PackedDigits, 10000> kPackedDigits = [] {
     std::array<PackedDigits, 10000> table{};
     for (unsigned v = 0; v < 10000; ++v) {
         for (unsigned d : {v / 1000, v / 100 % 10, v / 10 % 10, v % 10}) {
-            table[v].nibbles = static_cast<std::uint16_t>(table[v].nibbles << 4 | d);
-            table[v].mask = static_cast<std::uint16_t>(table[v].mask | 1u << d);
+            table[v].nibbles = static_cast<std::uint16_t>(unsigned{table[v].nibbles} << 4 | d);
+            table[v].mask = static_cast<std::uint16_t>(unsigned{table[v].mask} | 1u << d);
         }
     }
     return table;

@@ -42,7 +42,7 @@ public:
     void AttachMainWindow(TForm1& form);
 
     // True once Halt has run: the program is ending and shows nothing more.
-    bool Halted() const { return halted; }
+    bool Halted() const { return halted_; }
 
     // Platform
     LabelControl& Label1() override;
@@ -62,8 +62,8 @@ private:
     class Memo;
     class Button;
 
-    std::unique_ptr<Label> label1, label2, label3;
-    std::unique_ptr<Memo> memo1;
-    std::unique_ptr<Button> gBut;
-    bool halted = false;
+    std::unique_ptr<Label> label1_, label2_, label3_;
+    std::unique_ptr<Memo> memo1_;
+    std::unique_ptr<Button> gBut_;
+    bool halted_ = false;
 };
