@@ -122,10 +122,7 @@ const LargestList& Largest() {
 std::vector<std::int16_t> FastPassScores(const CandidateList& list) {
     const ScoringTable table(list);
     std::vector<std::int16_t> scores;
-    for (const CandidateNode* node = list.Head(); node; node = node->Next.get()) {
-        ClassSizes sizes = table.ClassSizesOf(node->Value);
-        scores.push_back(MedianClassSize(sizes));
-    }
+    for (const std::int16_t v : list) scores.push_back(MedianClassSize(table.ClassSizesOf(v)));
     return scores;
 }
 
@@ -174,8 +171,8 @@ void ExactFilterPass(benchmark::State& state, bool fast) {
         Literal::ExactFilter(literal, State.ComputerGuess, hits, bulls);
         ExactFilter(hits, bulls);
         std::vector<std::int16_t> a, b;
-        for (const CandidateNode* n = literal.Head(); n; n = n->Next.get()) a.push_back(n->Value);
-        for (const CandidateNode* n = State.Candidates.Head(); n; n = n->Next.get()) b.push_back(n->Value);
+        a.assign(literal.begin(), literal.end());
+        b.assign(State.Candidates.begin(), State.Candidates.end());
         if (a != b) return state.SkipWithError("the fast filter keeps other numbers than the literal one");
     }
     CandidateList list;

@@ -8,6 +8,7 @@
 // whether it runs in the full table or in a sample (--every K plays every
 // K-th secret only).
 #include "CandidateList.h"
+#include "ComputerPlayer.h"
 #include "ComputerTurn.h"
 #include "NumberRecord.h"
 #include "ProgramState.h"
@@ -44,9 +45,10 @@ Game PlayComputerSide(QuietPlatform& platform, std::int16_t computerType, std::i
     BuildCandidates(State.Candidates);
     platform.SetPlayerSecret(secret);
     Game game;
+    const auto computer = MakeComputerPlayer(computerType);
     for (State.TurnNumber = 1;; ++State.TurnNumber) {
         const auto start = Clock::now();
-        ComputerTurn();
+        ComputerTurn(*computer);
         const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
         if (ms > game.slowestTurnMs) {
             game.slowestTurnMs = ms;

@@ -6,30 +6,47 @@
 namespace {
 // The game runs on one thread; a plain count keeps node churn cheap.
 long liveNodes = 0;
+} // namespace
+
+struct CandidateNode {
+    explicit CandidateNode(std::int16_t value) : Value(value) { ++liveNodes; }
+    ~CandidateNode() { --liveNodes; }
+    CandidateNode(const CandidateNode&) = delete;
+    CandidateNode& operator=(const CandidateNode&) = delete;
+
+    std::int16_t Value;
+    std::unique_ptr<CandidateNode> Next; // null in the last node
+};
+
+long LiveCandidateNodes() { return liveNodes; }
+
+std::int16_t CandidateList::Iterator::operator*() const { return node_->Value; }
+
+CandidateList::Iterator& CandidateList::Iterator::operator++() {
+    node_ = node_->Next.get();
+    return *this;
 }
 
-CandidateNode::CandidateNode(std::int16_t value) : Value(value) { ++liveNodes; }
-
-CandidateNode::~CandidateNode() { --liveNodes; }
-
-long CandidateNode::LiveCount() { return liveNodes; }
+CandidateList::CandidateList() = default;
 
 // The default destructor of a long chain of unique_ptr would recurse once per
 // node; releasing from the head keeps the stack flat.
 CandidateList::~CandidateList() { ClearCandidates(*this); }
 
+CandidateList::CandidateList(CandidateList&& other) noexcept : head_(std::move(other.head_)) {}
+
 CandidateList& CandidateList::operator=(CandidateList&& other) noexcept {
     if (this != &other) {
         ClearCandidates(*this);
-        head = std::move(other.head);
+        head_ = std::move(other.head_);
     }
     return *this;
 }
 
 void BuildCandidates(CandidateList& list) {
     ClearCandidates(list);
-    list.head = std::make_unique<CandidateNode>(0);
-    CandidateNode* open = list.head.get();
+    list.head_ = std::make_unique<CandidateNode>(0);
+    CandidateNode* open = list.head_.get();
     for (std::int16_t n = 1023; n <= 9875; ++n) {
         if (HasDistinctDigits(n)) {
             open->Value = n;
@@ -42,37 +59,48 @@ void BuildCandidates(CandidateList& list) {
 
 std::int16_t CountCandidates(const CandidateList& list) {
     std::int16_t count = 0;
-    for (const CandidateNode* node = list.Head(); node; node = node->Next.get()) ++count;
+    for (auto it = list.begin(); it != list.end(); ++it) ++count;
     return count;
 }
 
 void AppendCandidate(std::int16_t value, CandidateList& list) {
-    std::unique_ptr<CandidateNode>* link = &list.head;
+    std::unique_ptr<CandidateNode>* link = &list.head_;
     while (*link) link = &(*link)->Next;
     *link = std::make_unique<CandidateNode>(value);
 }
 
 void RemoveCandidate(CandidateList& list, std::int16_t value) {
-    std::unique_ptr<CandidateNode>* link = &list.head;
+    std::unique_ptr<CandidateNode>* link = &list.head_;
     while (*link && (*link)->Value != value) link = &(*link)->Next;
     if (*link) *link = std::move((*link)->Next);
 }
 
 void ClearCandidates(CandidateList& list) {
-    while (list.head) list.head = std::move(list.head->Next);
+    while (list.head_) list.head_ = std::move(list.head_->Next);
 }
 
 bool ContainsCandidate(const CandidateList& list, std::int16_t value) {
-    for (const CandidateNode* node = list.Head(); node; node = node->Next.get())
-        if (node->Value == value) return true;
+    for (std::int16_t v : list)
+        if (v == value) return true;
     return false;
 }
 
 std::int16_t PickRandomCandidate(const CandidateList& list) {
     const std::int16_t n = CountCandidates(list);
     if (n == 0) return 0;
-    int k = Random(n);
-    const CandidateNode* node = list.Head();
-    while (k-- > 0) node = node->Next.get();
-    return node->Value;
+    auto it = list.begin();
+    for (int k = Random(n); k > 0; --k) ++it;
+    return *it;
+}
+
+void RemoveCandidatesWhere(CandidateList& list, const std::function<Verdict(std::int16_t)>& test) {
+    // The link that leads to the node being looked at: unlinking there
+    // leaves the walk on the next node, without a search from the head.
+    for (std::unique_ptr<CandidateNode>* link = &list.head_; *link;) {
+        switch (test((*link)->Value)) {
+        case Verdict::Stop: return;
+        case Verdict::Remove: *link = std::move((*link)->Next); break;
+        case Verdict::Keep: link = &(*link)->Next; break;
+        }
+    }
 }

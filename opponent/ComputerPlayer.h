@@ -2,8 +2,8 @@
 // the candidates after the player's answer. Made by MakeComputerPlayer from
 // the option ComputerType.
 //
-//   const auto computer = MakeComputerPlayer(State.ComputerType);
-//   const std::int16_t g = computer->ChooseGuess();
+//   const auto computer = MakeComputerPlayer(State.ComputerType); // once a match
+//   ComputerTurn(*computer);                                       // each turn
 #pragma once
 
 #include <cstdint>

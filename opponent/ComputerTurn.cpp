@@ -5,9 +5,8 @@
 #include "Platform.h"
 #include "ProgramState.h"
 
-void ComputerTurn() {
-    const auto computer = MakeComputerPlayer(State.ComputerType);
-    const std::int16_t g = computer->ChooseGuess();
+void ComputerTurn(ComputerPlayer& computer) {
+    const std::int16_t g = computer.ChooseGuess();
     if (GameMustStop()) return;
 
     State.ComputerGuess = ParseNumber(std::to_string(g));
@@ -32,7 +31,7 @@ void ComputerTurn() {
     // The turn-2 probe may be no candidate; it is rated against all the same.
     if (ContainsCandidate(State.Candidates, State.ComputerGuess.Value))
         RemoveCandidate(State.Candidates, State.ComputerGuess.Value);
-    if (!State.ComputerSolved) computer->Eliminate(State.AnswerHits, State.AnswerBulls);
+    if (!State.ComputerSolved) computer.Eliminate(State.AnswerHits, State.AnswerBulls);
     if (GameMustStop()) return;
 
     // Only contradicting answers can leave no candidate without a solve.

@@ -3,4 +3,8 @@
 // candidates, and end the match as aborted when no candidate is left.
 #pragma once
 
-void ComputerTurn();
+class ComputerPlayer;
+
+// computer is the strength the match is played at (made once per match by
+// MakeComputerPlayer); a test may hand in one of its own.
+void ComputerTurn(ComputerPlayer& computer);

@@ -5,11 +5,11 @@
 #include "NumberRecord.h"
 #include "Platform.h"
 #include "ProgramState.h"
+#include "Progress.h"
 #include "Random.h"
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <string>
 
 namespace {
@@ -25,18 +25,11 @@ constexpr Slot kSlots[13] = {{0, 0}, {1, 0}, {2, 0}, {3, 0}, {0, 1}, {1, 1}, {2,
 // four digits; the difference of two valid numbers stays below 10000.
 constexpr std::array<std::uint8_t, 10000> kZeroDigits = [] {
     std::array<std::uint8_t, 10000> zeros{};
-    for (int n = 0; n < 10000; ++n)
+    for (std::size_t n = 0; n < 10000; ++n)
         zeros[n] = static_cast<std::uint8_t>((n / 1000 == 0) + (n / 100 % 10 == 0) + (n / 10 % 10 == 0) +
                                              (n % 10 == 0));
     return zeros;
 }();
-
-void ShowProgressLabels(bool shown) {
-    for (LabelControl* label : {&Ui().Label2(), &Ui().Label3()}) {
-        label->SetVisible(shown);
-        label->SetEnabled(shown);
-    }
-}
 
 // Every candidate scored against the list, in list order; one of the lowest
 // scored is drawn. The list cannot change during the pass (a new game only
@@ -45,28 +38,20 @@ std::int16_t ScoringPass() {
     CandidateList best;
     std::int16_t processed = 0;
     std::int16_t lowest = 9999;
-    ShowProgressLabels(true);
-    Ui().Label2().SetCaption("Thinking");
-    Ui().Label3().SetCaption("0%");
-    Ui().ProcessMessages();
+    ShowProgress();
     const std::int16_t total = CountCandidates(State.Candidates);
     const ScoringTable table(State.Candidates);
-    for (const CandidateNode* node = State.Candidates.Head(); node; node = node->Next.get()) {
+    for (const std::int16_t v : State.Candidates) {
         ++processed;
-        ClassSizes sizes = table.ClassSizesOf(node->Value);
-        const std::int16_t s = MedianClassSize(sizes);
+        const std::int16_t s = MedianClassSize(table.ClassSizesOf(v));
         if (GameMustStop()) return 0;
-        if (processed % 10 == 0) {
-            const double percent = std::nearbyint(static_cast<double>(processed) / total * 100.0);
-            Ui().Label3().SetCaption(std::to_string(static_cast<int>(percent)) + "%");
-            Ui().ProcessMessages();
-        }
+        if (processed % 10 == 0) UpdateProgress(processed, total);
         if (s < lowest) {
             lowest = s;
             ClearCandidates(best);
-            AppendCandidate(node->Value, best);
+            AppendCandidate(v, best);
         } else if (s == lowest) {
-            AppendCandidate(node->Value, best);
+            AppendCandidate(v, best);
         }
     }
     if (GameMustStop()) return 0;
@@ -93,30 +78,17 @@ std::int16_t Probe() {
 
 } // namespace
 
-ScoringTable::Entry ScoringTable::EntryOf(std::int16_t value) {
-    Entry e{value, 0, 0};
-    for (auto digit : DigitsOf(value)) {
-        e.nibbles = static_cast<std::uint16_t>((e.nibbles << 4) | digit);
-        e.digitMask = static_cast<std::uint16_t>(e.digitMask | (1u << digit));
-    }
-    return e;
-}
-
 ScoringTable::ScoringTable(const CandidateList& candidates) {
-    for (const CandidateNode* node = candidates.Head(); node; node = node->Next.get())
-        entries_.push_back(EntryOf(node->Value));
+    for (const std::int16_t v : candidates) entries_.push_back({v, PackedDigitsOf(v)});
 }
 
 ClassSizes ScoringTable::ClassSizesOf(std::int16_t g) const {
-    const Entry guess = EntryOf(g);
+    const PackedDigits& guess = PackedDigitsOf(g);
     // Counted by (estimate, Hits) in one walk; the 13 slots are read off
     // afterwards, and pairs that are no class are simply never read.
     std::array<int, 25> counts{};
     for (const Entry& x : entries_) {
-        const unsigned exactBulls = ZeroNibbles(static_cast<unsigned>(x.nibbles ^ guess.nibbles));
-        // With distinct digits the ordered pairs (i != j) of equal digits are
-        // the shared digits less the ones in place.
-        const unsigned hits = kBitCount[x.digitMask & guess.digitMask] - exactBulls;
+        const unsigned hits = PackedHits(x.digits, guess, PackedBulls(x.digits, guess));
         const int difference = g - x.value;
         const unsigned estimate = kZeroDigits[static_cast<std::size_t>(difference < 0 ? -difference : difference)];
         ++counts[estimate * 5 + hits];
@@ -129,12 +101,9 @@ ClassSizes ScoringTable::ClassSizesOf(std::int16_t g) const {
 
 ClassSizes ClassSizesOf(std::int16_t g) { return ScoringTable(State.Candidates).ClassSizesOf(g); }
 
-std::int16_t GuessScore(std::int16_t g) {
-    ClassSizes sizes = ClassSizesOf(g);
-    return MedianClassSize(sizes);
-}
+std::int16_t GuessScore(std::int16_t g) { return MedianClassSize(ClassSizesOf(g)); }
 
-std::int16_t MedianClassSize(ClassSizes& sizes) {
+std::int16_t MedianClassSize(ClassSizes sizes) {
     std::sort(sizes.begin(), sizes.end());
     const auto z = static_cast<std::size_t>(std::count(sizes.begin(), sizes.end(), 0));
     if (z == 13) return 7238;
@@ -154,7 +123,7 @@ std::int16_t DeepThoughtGuess() {
         if (GameMustStop()) return 0;
     }
     if (State.TurnNumber == 2 && State.PoorFirstAnswer) r = Probe();
-    ShowProgressLabels(false);
+    HideProgress();
     Ui().ProcessMessages();
     return r;
 }

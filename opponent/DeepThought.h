@@ -4,6 +4,7 @@
 #pragma once
 
 #include "CandidateList.h"
+#include "DigitSets.h"
 #include "OneBased.h"
 
 #include <cstdint>
@@ -22,9 +23,9 @@ std::int16_t GuessScore(std::int16_t g);
 // The 13 class sizes of g over State.Candidates, in slot order.
 ClassSizes ClassSizesOf(std::int16_t g);
 
-// Sorts sizes in place and returns the median of its non-zero entries
-// (the mean of the two middle ones, truncated, when their count is even).
-std::int16_t MedianClassSize(ClassSizes& sizes);
+// The median of the non-zero sizes (the mean of the two middle ones,
+// truncated, when their count is even), found by sorting a copy.
+std::int16_t MedianClassSize(ClassSizes sizes);
 
 // The candidates of one scoring pass laid out for speed: a contiguous copy
 // of the values with their digits worked out once, so that the 13 class
@@ -41,15 +42,11 @@ public:
     // slot. g must have four distinct digits (every candidate has).
     ClassSizes ClassSizesOf(std::int16_t g) const;
 
-    std::size_t Size() const { return entries_.size(); }
-
 private:
     struct Entry {
         std::int16_t value;
-        std::uint16_t nibbles;   // the four digits, thousands in the top nibble
-        std::uint16_t digitMask; // bit d set for each digit d
+        PackedDigits digits;
     };
-    static Entry EntryOf(std::int16_t value);
 
     std::vector<Entry> entries_;
 };

@@ -24,7 +24,8 @@ QFont DialogFont() {
 }
 
 QFont SystemFont(bool bold) {
-    QFont font = QApplication::font();
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(13);
     font.setBold(bold);
     return font;

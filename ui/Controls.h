@@ -28,8 +28,9 @@ class QRadioButton;
 // sans-serif where it is missing.
 QFont DialogFont();
 
-// The system font at a character height of 13 pixels.
-QFont SystemFont(bool bold);
+// The font of the main window, the message boxes, the statistics and about
+// boxes: the nearest sans-serif to the classic system font, 13 pixels high.
+QFont SystemFont(bool bold = false);
 
 // Black text on the widget and everything inside it.
 void SetBlackText(QWidget* widget);

@@ -1,5 +1,6 @@
 #include "QtPlatform.h"
 
+#include "Controls.h"
 #include "Unit1.h"
 #include "Unit5.h"
 
@@ -40,13 +41,6 @@ protected:
 } // namespace
 
 QString ProgramFileName() { return QFileInfo(QCoreApplication::applicationFilePath()).fileName(); }
-
-QFont SystemFont() {
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(13);
-    return font;
-}
 
 void ShowPlainMessage(const QString& text) {
     CentredMessageBox box(Form1);
@@ -124,36 +118,36 @@ QtPlatform::QtPlatform() = default;
 QtPlatform::~QtPlatform() = default;
 
 void QtPlatform::AttachMainWindow(TForm1& form) {
-    label1 = std::make_unique<Label>(*form.Label1);
-    label2 = std::make_unique<Label>(*form.Label2);
-    label3 = std::make_unique<Label>(*form.Label3);
-    memo1 = std::make_unique<Memo>(*form.Memo1);
-    gBut = std::make_unique<Button>(*form.GBut);
+    label1_ = std::make_unique<Label>(*form.Label1);
+    label2_ = std::make_unique<Label>(*form.Label2);
+    label3_ = std::make_unique<Label>(*form.Label3);
+    memo1_ = std::make_unique<Memo>(*form.Memo1);
+    gBut_ = std::make_unique<Button>(*form.GBut);
 }
 
-LabelControl& QtPlatform::Label1() { return *label1; }
-LabelControl& QtPlatform::Label2() { return *label2; }
-LabelControl& QtPlatform::Label3() { return *label3; }
-MemoControl& QtPlatform::Memo1() { return *memo1; }
-ButtonControl& QtPlatform::GBut() { return *gBut; }
+LabelControl& QtPlatform::Label1() { return *label1_; }
+LabelControl& QtPlatform::Label2() { return *label2_; }
+LabelControl& QtPlatform::Label3() { return *label3_; }
+MemoControl& QtPlatform::Memo1() { return *memo1_; }
+ButtonControl& QtPlatform::GBut() { return *gBut_; }
 
 void QtPlatform::ShowMessage(const std::string& text) {
-    if (halted) return;
+    if (halted_) return;
     ShowPlainMessage(QString::fromStdString(text));
 }
 
 void QtPlatform::ShowCompGuess() {
-    if (halted) return;
+    if (halted_) return;
     CompGuess->exec();
 }
 
 void QtPlatform::ProcessMessages() {
-    if (halted) return;
+    if (halted_) return;
     QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 
 void QtPlatform::WaitMessage() {
-    if (halted) return;
+    if (halted_) return;
     QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
 }
 
@@ -162,7 +156,7 @@ void QtPlatform::WaitMessage() {
 void QtPlatform::Terminate() { QCoreApplication::exit(0); }
 
 void QtPlatform::Halt() {
-    halted = true;
+    halted_ = true;
     for (QWidget* window : QApplication::topLevelWidgets()) window->hide();
     QCoreApplication::exit(0);
 }

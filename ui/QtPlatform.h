@@ -8,7 +8,6 @@
 
 #include "Platform.h"
 
-#include <QFont>
 #include <QString>
 
 #include <memory>
@@ -31,10 +30,6 @@ void ShowPlainMessage(const QString& text);
 // means Yes, Esc and the title-bar close mean No.
 bool ConfirmQuit();
 
-// The font the main window and the message boxes use: the nearest sans-serif
-// to the classic system font, 13 pixels high.
-QFont SystemFont();
-
 class QtPlatform final : public Platform {
 public:
     QtPlatform();
@@ -47,7 +42,7 @@ public:
     void AttachMainWindow(TForm1& form);
 
     // True once Halt has run: the program is ending and shows nothing more.
-    bool Halted() const { return halted; }
+    bool Halted() const { return halted_; }
 
     // Platform
     LabelControl& Label1() override;
@@ -67,8 +62,8 @@ private:
     class Memo;
     class Button;
 
-    std::unique_ptr<Label> label1, label2, label3;
-    std::unique_ptr<Memo> memo1;
-    std::unique_ptr<Button> gBut;
-    bool halted = false;
+    std::unique_ptr<Label> label1_, label2_, label3_;
+    std::unique_ptr<Memo> memo1_;
+    std::unique_ptr<Button> gBut_;
+    bool halted_ = false;
 };

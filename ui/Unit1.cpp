@@ -1,6 +1,7 @@
 #include "Unit1.h"
 
 #include "Commands.h"
+#include "Controls.h"
 #include "HelpEngine.h"
 #include "Match.h"
 #include "PictureLabel.h"

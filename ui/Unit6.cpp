@@ -24,7 +24,7 @@ const char* const kContactLines[] = {
 } // namespace
 
 TAboutBox::TAboutBox(QWidget* parent) : Form(parent) {
-    setWindowTitle(QStringLiteral("Zemlok Ver 2.71828"));
+    setWindowTitle(QStringLiteral("Zemlok Ver " ZEMLOK_VERSION));
     SetClientSize(349, 267);
     CentreAtFirstShowing();
     setFont(SystemFont(false));

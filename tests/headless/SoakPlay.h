@@ -122,7 +122,7 @@ private:
             if (onWait && onWait()) return;
             if (Fumble()) {
                 GuessButtonPressed();
-                for (auto& index : State.GuessDigitIndex) index = -1;
+                ClearGuessDigits();
                 State.GuessDigitIndex[1] = 0;
                 State.GuessEntered = false;
                 return;

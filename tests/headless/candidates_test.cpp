@@ -23,12 +23,12 @@ CandidateList ListOf(std::initializer_list<std::int16_t> values) {
 // --- Build ------------------------------------------------------------------
 
 TEST(BuildCandidates, HoldsEveryValidNumberOnceInAscendingOrder) {
-    const long before = CandidateNode::LiveCount();
+    const long before = LiveCandidateNodes();
     CandidateList list;
     BuildCandidates(list);
 
     EXPECT_EQ(CountCandidates(list), 4536);
-    EXPECT_EQ(CandidateNode::LiveCount() - before, 4536);
+    EXPECT_EQ(LiveCandidateNodes() - before, 4536);
     const auto values = Values(list);
     ASSERT_EQ(values.size(), 4536u);
     EXPECT_EQ((std::vector<std::int16_t>(values.begin(), values.begin() + 3)), (std::vector<std::int16_t>{1023, 1024, 1025}));
@@ -44,22 +44,22 @@ TEST(BuildCandidates, HoldsEveryValidNumberOnceInAscendingOrder) {
 }
 
 TEST(BuildCandidates, RebuildingReleasesTheOldNodes) {
-    const long before = CandidateNode::LiveCount();
+    const long before = LiveCandidateNodes();
     CandidateList list = ListOf({5012, 3467});
     BuildCandidates(list);
     BuildCandidates(list);
     EXPECT_EQ(CountCandidates(list), 4536);
-    EXPECT_EQ(CandidateNode::LiveCount() - before, 4536) << "a rebuild kept nodes of the list before it";
+    EXPECT_EQ(LiveCandidateNodes() - before, 4536) << "a rebuild kept nodes of the list before it";
     EXPECT_EQ(Values(list).front(), 1023);
 }
 
 TEST(BuildCandidates, AListGoingOutOfScopeReleasesEveryNode) {
-    const long before = CandidateNode::LiveCount();
+    const long before = LiveCandidateNodes();
     {
         CandidateList list;
         BuildCandidates(list);
     }
-    EXPECT_EQ(CandidateNode::LiveCount(), before);
+    EXPECT_EQ(LiveCandidateNodes(), before);
 }
 
 // --- Append -----------------------------------------------------------------
@@ -90,7 +90,7 @@ class RemoveCandidateTable : public ::testing::TestWithParam<RemoveCase> {};
 
 TEST_P(RemoveCandidateTable, UnlinksOnlyThatNodeAndKeepsTheOrder) {
     const RemoveCase& c = GetParam();
-    const long before = CandidateNode::LiveCount();
+    const long before = LiveCandidateNodes();
     CandidateList list;
     for (auto v : c.before) AppendCandidate(v, list);
 
@@ -98,7 +98,7 @@ TEST_P(RemoveCandidateTable, UnlinksOnlyThatNodeAndKeepsTheOrder) {
 
     EXPECT_EQ(Values(list), c.after);
     EXPECT_EQ(CountCandidates(list), static_cast<std::int16_t>(c.after.size()));
-    EXPECT_EQ(CandidateNode::LiveCount() - before, static_cast<long>(c.after.size())) << "a removed node was not released";
+    EXPECT_EQ(LiveCandidateNodes() - before, static_cast<long>(c.after.size())) << "a removed node was not released";
     EXPECT_EQ(list.Empty(), c.after.empty());
 }
 
@@ -131,7 +131,7 @@ TEST(RemoveCandidate, RemovedValueIsNoLongerContained) {
 // --- Clear and Contains -----------------------------------------------------
 
 TEST(ClearCandidates, LeavesAnEmptyListAndReleasesEverything) {
-    const long before = CandidateNode::LiveCount();
+    const long before = LiveCandidateNodes();
     CandidateList empty;
     ClearCandidates(empty);
     EXPECT_TRUE(empty.Empty());
@@ -139,10 +139,10 @@ TEST(ClearCandidates, LeavesAnEmptyListAndReleasesEverything) {
     CandidateList list;
     BuildCandidates(list);
     ClearCandidates(list);
-    EXPECT_EQ(list.Head(), nullptr);
+    EXPECT_TRUE(list.Empty());
     EXPECT_EQ(CountCandidates(list), 0);
     EXPECT_FALSE(ContainsCandidate(list, 1023));
-    EXPECT_EQ(CandidateNode::LiveCount(), before);
+    EXPECT_EQ(LiveCandidateNodes(), before);
 
     AppendCandidate(5012, list); // a cleared list is usable again
     EXPECT_EQ(Values(list), (std::vector<std::int16_t>{5012}));

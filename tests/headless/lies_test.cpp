@@ -62,8 +62,7 @@ private:
 
 std::vector<std::int16_t> GameCandidates() {
     std::vector<std::int16_t> values;
-    for (const CandidateNode* node = State.Candidates.Head(); node; node = node->Next.get())
-        values.push_back(node->Value);
+    for (const std::int16_t v : State.Candidates) values.push_back(v);
     return values;
 }
 

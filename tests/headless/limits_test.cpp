@@ -85,6 +85,24 @@ TEST(LongGames, ASoloGameOfManyTurnsShowsTheWholeTurnNumber) {
     EXPECT_EQ(player.memoScrollBars, ScrollStyle::ssVertical);
 }
 
+// TurnNumber has 16 bits. A game of 32768 guesses stops its counter at 32767
+// instead of wrapping round to -32768, and the average takes every turn.
+TEST(LongGames, AGameLongerThanTheTurnCounterStopsItAt32767) {
+    ScriptedPlayer player(13);
+    std::mt19937_64 rng(13);
+    AutoPlayer me(player, rng);
+    State.OpponentEnabled = false;
+    me.NewGame(32768);
+
+    StartGame();
+
+    EXPECT_EQ(me.playerGuesses, 32768);
+    EXPECT_EQ(player.messages.back(), "That's It! You Won in 32767 Turns!");
+    EXPECT_EQ(State.TurnNumber, 32767);
+    EXPECT_EQ(player.label1.caption, "Turn Number:32767");
+    EXPECT_EQ(State.AverageTurns.ToLongDouble(), 32768.0L);
+}
+
 // "Beginner " narrows nothing on an answer whose Bulls + Hits is 1, 2 or 3,
 // so answering every guess with 1 Bulls drains the list one guess at a time.
 TEST(LongGames, TheLongestMatchTriesEveryNumberOnceAndThenCallsTheLie) {
@@ -121,7 +139,7 @@ TEST(LongGames, TheLongestMatchTriesEveryNumberOnceAndThenCallsTheLie) {
     EXPECT_FALSE(Contains(captions, "Turn Number:4537"));
     EXPECT_EQ(captions.back(), "Turn Number:1") << "the window was not reset after the match";
     EXPECT_EQ(CountCandidates(State.Candidates), 0);
-    EXPECT_EQ(CandidateNode::LiveCount(), 0);
+    EXPECT_EQ(LiveCandidateNodes(), 0);
 }
 
 } // namespace

@@ -29,11 +29,6 @@ void Miss(ScriptedPlayer& player) {
     player.AtWait([] { Enter(State.SecretNumber.Text == "1234" ? "5678" : "1234"); });
 }
 
-// The computer's number, fixed before the player's first guess.
-void PinSecret(ScriptedPlayer& player, const std::string& digits) {
-    player.AtWait([digits] { State.SecretNumber = ParseNumber(digits); });
-}
-
 // Labels as a match leaves them, whatever its result.
 void ExpectWindowReset(const ScriptedPlayer& player) {
     EXPECT_TRUE(player.history.empty());
@@ -72,101 +67,87 @@ struct MatchTest : ::testing::Test {
     }
 };
 
-TEST_F(MatchTest, PlayerFindsItAtTurnThreeAndTheLastChanceMisses) {
-    State.StartOrder = 0;
-    Miss(player);
-    Miss(player);
-    player.GuessTheSecret();
-    player.Answer(0, 1).Answer(0, 1).Answer(0, 1);
+// --- The four endings ---------------------------------------------------------
+
+struct Answer {
+    std::int16_t bulls, hits;
+};
+
+// One match to its end. The computer's number is 4072; the player misses
+// that many times and then finds it (or never does), and answers the
+// computer's guesses in order.
+struct EndingCase {
+    const char* name;
+    std::int16_t startOrder; // 0 the player starts, 1 the computer
+    int misses;
+    bool finds;
+    std::vector<Answer> answers;
+    std::vector<std::string> endings; // the messages after the ratings and announcements
+    Counts counts;
+    bool aborted;
+};
+
+void PrintTo(const EndingCase& c, std::ostream* os) { *os << c.name; }
+
+struct MatchEnding : MatchTest, ::testing::WithParamInterface<EndingCase> {};
+
+TEST_P(MatchEnding, ShowsItsMessagesCountsAndResetsTheWindow) {
+    const EndingCase& c = GetParam();
+    State.StartOrder = c.startOrder;
+    player.PinSecret("4072");
+    for (int i = 0; i < c.misses; ++i) Miss(player);
+    if (c.finds) player.GuessTheSecret();
+    for (const Answer& a : c.answers) player.Answer(a.bulls, a.hits);
     StartGame();
-    EXPECT_EQ(player.compGuessShown, 3) << "the computer's third guess is its last chance";
-    EXPECT_EQ(Endings(), (std::vector<std::string>{"You Didn't Win Yet!!!", "You Won!"}));
-    ExpectCounts({1, 0, 0});
-    ExpectWindowReset(player);
+
+    EXPECT_EQ(Endings(), c.endings);
+    ExpectCounts(c.counts);
+    EXPECT_EQ(State.GameAborted, c.aborted) << "only an aborted match leaves GameAborted set";
+    EXPECT_EQ(player.compGuessShown, static_cast<int>(c.answers.size())) << "a last chance was given or withheld wrongly";
+    EXPECT_EQ(player.waitCalls, c.misses + (c.finds ? 1 : 0)) << "a last chance was given or withheld wrongly";
+    EXPECT_EQ(player.PendingActions(), 0u);
     EXPECT_FALSE(player.halted);
-}
-
-TEST_F(MatchTest, BothFindItInTurnThreeIsATie) {
-    State.StartOrder = 0;
-    Miss(player);
-    Miss(player);
-    player.GuessTheSecret();
-    player.Answer(0, 1).Answer(0, 1).Answer(4, 0);
-    StartGame();
-    EXPECT_EQ(Endings(), (std::vector<std::string>{"You Didn't Win Yet!!!", "It's A Tie!"}));
-    ExpectCounts({0, 0, 1});
     ExpectWindowReset(player);
+    // The ending's messages come while the match's history is still shown;
+    // it is cleared after them.
+    const auto cleared = std::find(player.events.rbegin(), player.events.rend(), "history cleared");
+    const auto lastMessage = std::find_if(player.events.rbegin(), player.events.rend(),
+                                          [](const std::string& e) { return e.rfind("message:", 0) == 0; });
+    EXPECT_LT(cleared - player.events.rbegin(), lastMessage - player.events.rbegin())
+        << "the history was cleared before the ending's messages";
+    // Every player's turn, the last chance included, begins with an empty
+    // guess and leaves the rows empty behind it.
+    EXPECT_EQ(player.turnStarts.size(), static_cast<std::size_t>(c.misses + (c.finds ? 1 : 0)));
+    for (std::size_t turn = 0; turn < player.turnStarts.size(); ++turn) {
+        EXPECT_TRUE(player.turnStarts[turn].rowsClear) << "player's turn " << turn + 1 << " began with a guess chosen";
+        EXPECT_TRUE(player.turnStarts[turn].label1Enabled) << "player's turn " << turn + 1 << " with the caption greyed";
+    }
+    for (std::size_t row = 1; row <= 4; ++row) EXPECT_EQ(State.GuessDigitIndex[row], -1) << "row " << row;
 }
 
-TEST_F(MatchTest, ComputerFindsItFirstAndThePlayerTiesWithTheLastChance) {
-    State.StartOrder = 1;
-    Miss(player);
-    player.GuessTheSecret();
-    player.Answer(0, 1).Answer(4, 0);
-    StartGame();
-    EXPECT_EQ(Endings(), (std::vector<std::string>{"You have one Chance to make it a Tie!", "It's A Tie!"}));
-    ExpectCounts({0, 0, 1});
-}
+const Answer kMiss{0, 1}, kFound{4, 0};
 
-TEST_F(MatchTest, ComputerFindsItFirstAndTheLastChanceMissesIsALoss) {
-    State.StartOrder = 1;
-    PinSecret(player, "4072");
-    Miss(player);
-    Miss(player);
-    player.Answer(0, 1).Answer(4, 0);
-    StartGame();
-    EXPECT_EQ(Endings(),
-              (std::vector<std::string>{"You have one Chance to make it a Tie!", "You LOST!", "My Number Was:4072"}));
-    ExpectCounts({0, 1, 0});
-    ExpectWindowReset(player);
-}
-
-TEST_F(MatchTest, PlayerFindsItAfterTheComputerStartedAndWinsAtOnce) {
-    State.StartOrder = 1;
-    Miss(player);
-    player.GuessTheSecret();
-    player.Answer(0, 1).Answer(0, 1);
-    StartGame();
-    EXPECT_EQ(player.compGuessShown, 2);
-    EXPECT_EQ(Endings(), std::vector<std::string>{"You Won!"});
-    ExpectCounts({1, 0, 0});
-}
-
-TEST_F(MatchTest, ComputerFindsItAfterThePlayerStartedAndWinsAtOnce) {
-    State.StartOrder = 0;
-    PinSecret(player, "4072");
-    Miss(player);
-    player.Answer(4, 0);
-    StartGame();
-    EXPECT_EQ(Endings(), (std::vector<std::string>{"You LOST!", "My Number Was:4072"}));
-    EXPECT_EQ(player.history.size(), 0u);
-    EXPECT_EQ(player.waitCalls, 2) << "no last chance for the player";
-    ExpectCounts({0, 1, 0});
-}
-
-TEST_F(MatchTest, ContradictingAnswersAbortWithoutCounting) {
-    State.StartOrder = 0;
-    PinSecret(player, "5071");
-    Miss(player);
-    Miss(player);
-    player.Answer(0, 4).Answer(0, 0); // the second guess is an arrangement of the first
-    StartGame();
-    EXPECT_EQ(Endings(), (std::vector<std::string>{"Liar!!!!!!", "Anyway,My Number was:5071"}));
-    ExpectCounts({0, 0, 0});
-    EXPECT_TRUE(State.GameAborted) << "stays set until the next game";
-    ExpectWindowReset(player);
-}
-
-TEST_F(MatchTest, AbortTakesPrecedenceOverTheWinOfTheSameTurn) {
-    State.StartOrder = 0;
-    Miss(player);
-    player.GuessTheSecret();
-    player.Answer(0, 4).Answer(0, 0);
-    StartGame();
-    EXPECT_EQ(Endings(), (std::vector<std::string>{"You Didn't Win Yet!!!", "Liar!!!!!!",
-                                                   "Anyway,My Number was:" + State.SecretNumber.Text}));
-    ExpectCounts({0, 0, 0});
-}
+INSTANTIATE_TEST_SUITE_P(
+    Matches, MatchEnding,
+    ::testing::Values(
+        EndingCase{"player_finds_it_at_turn_three_and_the_last_chance_misses", 0, 2, true, {kMiss, kMiss, kMiss},
+                   {"You Didn't Win Yet!!!", "You Won!"}, {1, 0, 0}, false},
+        EndingCase{"both_find_it_in_turn_three", 0, 2, true, {kMiss, kMiss, kFound},
+                   {"You Didn't Win Yet!!!", "It's A Tie!"}, {0, 0, 1}, false},
+        EndingCase{"computer_finds_it_first_and_the_player_ties", 1, 1, true, {kMiss, kFound},
+                   {"You have one Chance to make it a Tie!", "It's A Tie!"}, {0, 0, 1}, false},
+        EndingCase{"computer_finds_it_first_and_the_last_chance_misses", 1, 2, false, {kMiss, kFound},
+                   {"You have one Chance to make it a Tie!", "You LOST!", "My Number Was:4072"}, {0, 1, 0}, false},
+        EndingCase{"player_finds_it_after_the_computer_started", 1, 1, true, {kMiss, kMiss}, {"You Won!"}, {1, 0, 0},
+                   false},
+        EndingCase{"computer_finds_it_after_the_player_started", 0, 1, false, {kFound},
+                   {"You LOST!", "My Number Was:4072"}, {0, 1, 0}, false},
+        // The second guess is an arrangement of the first.
+        EndingCase{"contradicting_answers", 0, 2, false, {{0, 4}, {0, 0}},
+                   {"Liar!!!!!!", "Anyway,My Number was:4072"}, {0, 0, 0}, true},
+        EndingCase{"abort_takes_precedence_over_the_win_of_the_same_turn", 0, 1, true, {{0, 4}, {0, 0}},
+                   {"You Didn't Win Yet!!!", "Liar!!!!!!", "Anyway,My Number was:4072"}, {0, 0, 0}, true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // The caption of Label1 at each guess of either side, in order.
 std::vector<std::string> TurnAtEachGuess(const ScriptedPlayer& player) {
@@ -247,7 +228,8 @@ TEST_P(RandomOrder, DrawsZeroToFiveForThePlayerAndSixToNineForTheComputer) {
     EXPECT_EQ(State.PlayerStartedMatch, draw < 6);
 }
 
-INSTANTIATE_TEST_SUITE_P(Draws, RandomOrder, ::testing::Range(0, 10));
+INSTANTIATE_TEST_SUITE_P(Draws, RandomOrder, ::testing::Range(0, 10),
+                         [](const auto& info) { return "random_" + std::to_string(info.param); });
 
 TEST_F(MatchTest, ExitWhileThePlayerWaitsEndsAtOnceWithNothingCounted) {
     State.StartOrder = 1;
@@ -274,6 +256,17 @@ TEST_F(MatchTest, EveryComputerGuessOfAMatchIsNew) {
     std::vector<std::string> sorted = guesses;
     std::sort(sorted.begin(), sorted.end());
     EXPECT_EQ(std::adjacent_find(sorted.begin(), sorted.end()), sorted.end()) << "a guess was repeated";
+}
+
+// The counters have 16 bits: each stops at 32767 instead of wrapping round.
+TEST(MatchEndings, CountersStopAt32767) {
+    ScriptedPlayer player;
+    State.WinCount = State.LossCount = State.TieCount = 32767;
+    for (auto ending : {MatchWon, MatchLost, MatchTied}) {
+        State.GameInProgress = true;
+        ending();
+    }
+    ExpectCounts({32767, 32767, 32767});
 }
 
 TEST(MatchEndings, LostShowsTheComputersNumber) {

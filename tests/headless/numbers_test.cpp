@@ -51,7 +51,10 @@ INSTANTIATE_TEST_SUITE_P(WorkedExamples, RatingTable,
                                            // the extremes: 8853 has no zero digit
                                            RatingCase{9876, 1023, 0, 0, 0}, RatingCase{1023, 1023, 4, 0, 4},
                                            // the solo game's example against 1052
-                                           RatingCase{1052, 5012, 2, 2, 1}, RatingCase{1052, 3467, 0, 0, 0}));
+                                           RatingCase{1052, 5012, 2, 2, 1}, RatingCase{1052, 3467, 0, 0, 0}),
+                         [](const auto& info) {
+                             return std::to_string(info.param.guess) + "_against_" + std::to_string(info.param.number);
+                         });
 
 // --- ParseNumber and the digit rule -----------------------------------------
 

@@ -1,12 +1,14 @@
 // The computer's thinking: the elimination after an answer, the Deep Thought
 // scoring and its probe, with the progress they show in the main window.
+#include "LiteralScoring.h"
 #include "TestHelpers.h"
-#include "../../bench/LiteralScoring.h"
+#include "TestSeed.h"
 #include "CandidateList.h"
 #include "DeepThought.h"
 #include "Elimination.h"
 #include "NumberRecord.h"
 #include "ProgramState.h"
+#include "Progress.h"
 #include "Random.h"
 #include "ScriptedPlayer.h"
 
@@ -18,13 +20,6 @@
 #include <vector>
 
 namespace {
-
-std::uint64_t SeedFromEnvironment(std::uint64_t fixed) {
-    std::uint64_t seed = fixed;
-    if (const char* text = std::getenv("ZEMLOK_SEED"); text && *text) seed = std::strtoull(text, nullptr, 0);
-    std::cout << "[   seed   ] " << seed << " (replay with ZEMLOK_SEED=" << seed << ")\n";
-    return seed;
-}
 
 // The computer's first guess 1023 has been rated: every other valid number
 // is still a candidate.
@@ -46,6 +41,21 @@ struct Answer {
 
 void PrintTo(const Answer& a, std::ostream* os) { *os << a.bulls << " Bulls " << a.hits << " Hits"; }
 
+std::string NameOf(const ::testing::TestParamInfo<Answer>& info) {
+    return std::to_string(info.param.bulls) + "_bulls_" + std::to_string(info.param.hits) + "_hits";
+}
+
+// What the main window shows while a pass processes window messages.
+struct PassLook {
+    std::string thinking;
+    bool shown; // both labels visible and enabled
+};
+
+PassLook LookAt(const ScriptedPlayer& player) {
+    return {player.label2.caption,
+            player.label2.visible && player.label2.enabled && player.label3.visible && player.label3.enabled};
+}
+
 struct EliminationAfter1023 : AfterFirstGuess, ::testing::WithParamInterface<Answer> {};
 
 TEST_P(EliminationAfter1023, LeavesTheNumbersThatFitTheAnswer) {
@@ -66,7 +76,21 @@ TEST_P(EliminationAfter1023, LeavesTheNumbersThatFitTheAnswer) {
 
 INSTANTIATE_TEST_SUITE_P(Answers, EliminationAfter1023,
                          ::testing::Values(Answer{0, 0, 360, 360}, Answer{1, 0, 4535, 480}, Answer{0, 1, 4535, 1320},
-                                           Answer{3, 0, 4535, 24}, Answer{0, 4, 17, 6}, Answer{2, 2, 17, 5}));
+                                           Answer{3, 0, 4535, 24}, Answer{0, 4, 17, 6}, Answer{2, 2, 17, 5}),
+                         NameOf);
+
+// The Beginner filter processes no window messages, so a quit can only be
+// set on entry; then it removes nothing, whatever the answer.
+struct BeginnerAfterAQuit : AfterFirstGuess, ::testing::WithParamInterface<Answer> {};
+
+TEST_P(BeginnerAfterAQuit, RemovesNothing) {
+    State.QuitRequested = true;
+    BeginnerFilter(GetParam().hits, GetParam().bulls);
+    EXPECT_EQ(CountCandidates(State.Candidates), 4535);
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, BeginnerAfterAQuit,
+                         ::testing::Values(Answer{2, 2, 4535, 0}, Answer{0, 0, 4535, 0}), NameOf);
 
 TEST_F(AfterFirstGuess, BeginnerKeepsOnlyArrangementsAfterAFullSum) {
     BeginnerFilter(4, 0);
@@ -84,7 +108,14 @@ TEST_F(AfterFirstGuess, ExactFilterKeepsTheSixDerangements) {
 
 TEST_F(AfterFirstGuess, ExactFilterShowsItsProgressEveryHundredCandidates) {
     const long before = player.processCalls;
+    std::vector<PassLook> looks;
+    for (long call = 1; call <= 46; ++call) player.AtProcessMessages(call, [&] { looks.push_back(LookAt(player)); });
     ExactFilter(0, 0);
+    ASSERT_EQ(looks.size(), 46u);
+    for (std::size_t i = 0; i < looks.size(); ++i) {
+        EXPECT_EQ(looks[i].thinking, "Thinking") << "window messages processed " << i + 1 << " times";
+        EXPECT_TRUE(looks[i].shown) << "window messages processed " << i + 1 << " times";
+    }
     const auto& c = player.label3Captions;
     ASSERT_EQ(c.size(), 46u) << "\"0%\" and one update per 100 of 4535 candidates";
     EXPECT_EQ(c[0], "0%");
@@ -98,6 +129,45 @@ TEST_F(AfterFirstGuess, ExactFilterShowsItsProgressEveryHundredCandidates) {
     EXPECT_FALSE(player.label3.enabled);
     EXPECT_EQ(player.processCalls - before, 46) << "window messages at the start and every 100 candidates";
 }
+
+// 12.5% at the 100th of 800 candidates rounds down to the even 12, 37.5%
+// at the 300th up to 38.
+TEST(ExactFilterPercentages, RoundHalvesToTheEvenNeighbour) {
+    ScriptedPlayer player;
+    State.ComputerGuess = ParseNumber("1023");
+    CandidateList all;
+    BuildCandidates(all);
+    auto it = all.begin();
+    for (int i = 0; i < 800; ++i) AppendCandidate(*it++, State.Candidates);
+    ExactFilter(0, 0);
+    EXPECT_EQ(player.label3Captions,
+              (std::vector<std::string>{"0%", "12%", "25%", "38%", "50%", "62%", "75%", "88%", "100%"}));
+}
+
+struct PercentCase {
+    const char* name;
+    std::int16_t processed, total, percent;
+};
+
+void PrintTo(const PercentCase& c, std::ostream* os) { *os << c.processed << " of " << c.total; }
+
+struct PercentDoneOf : ::testing::TestWithParam<PercentCase> {};
+
+TEST_P(PercentDoneOf, RoundsExactlyAndHalvesToEven) {
+    EXPECT_EQ(PercentDone(GetParam().processed, GetParam().total), GetParam().percent);
+}
+
+// In floating point 230 / 400 * 100 falls just below 57.5 and 218 / 400 * 100
+// just above 54.5: both would round the wrong way.
+INSTANTIATE_TEST_SUITE_P(
+    Fractions, PercentDoneOf,
+    ::testing::Values(PercentCase{"none", 0, 5, 0}, PercentCase{"one_third", 1, 3, 33}, PercentCase{"two_thirds", 2, 3, 67},
+                      PercentCase{"half_down_to_even", 100, 800, 12}, PercentCase{"half_up_to_even", 300, 800, 38},
+                      PercentCase{"half_that_doubles_miss_upwards", 230, 400, 58},
+                      PercentCase{"half_that_doubles_miss_downwards", 218, 400, 54},
+                      PercentCase{"first_update_of_4535", 100, 4535, 2}, PercentCase{"last_update_of_4535", 4500, 4535, 99},
+                      PercentCase{"all", 4536, 4536, 100}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ExactFilterOnShortLists, ShowsZeroPercentThroughout) {
     ScriptedPlayer player;
@@ -119,15 +189,33 @@ TEST(ExactFilterOnShortLists, SingleCandidateStaysWhenItFitsAndGoesWhenNot) {
     EXPECT_TRUE(State.Candidates.Empty());
 }
 
-TEST_F(AfterFirstGuess, ExactFilterStopsAtTheNextCandidateOnceTheGameMustStop) {
-    player.AtProcessMessages(2, [] { State.QuitRequested = true; }); // at the 100th candidate
+// A quit taken in while the pass processes window messages: at its start,
+// or at its 100th candidate, which is still rated after the update (none of
+// the first hundred, 1024 to 1246, is free of the digits 0 to 3).
+struct QuitCase {
+    const char* name;
+    long processCall;
+    std::int16_t left;
+    const char* lastCaption;
+};
+
+void PrintTo(const QuitCase& c, std::ostream* os) { *os << c.name; }
+
+struct ExactFilterQuit : AfterFirstGuess, ::testing::WithParamInterface<QuitCase> {};
+
+TEST_P(ExactFilterQuit, StopsAtTheNextCandidateAndLeavesTheRestUnfiltered) {
+    player.AtProcessMessages(GetParam().processCall, [] { State.QuitRequested = true; });
     ExactFilter(0, 0);
-    // The 100th is still rated after the update; none of the first hundred
-    // (1024 to 1246) is free of the digits 0 to 3.
-    EXPECT_EQ(CountCandidates(State.Candidates), 4535 - 100) << "the rest of the list must stay unfiltered";
+    EXPECT_EQ(CountCandidates(State.Candidates), GetParam().left) << "the rest of the list must stay unfiltered";
     EXPECT_TRUE(player.label2.visible) << "a stopped pass leaves its labels shown";
-    EXPECT_EQ(player.label3Captions.back(), "2%");
+    EXPECT_TRUE(player.label3.visible) << "a stopped pass leaves its labels shown";
+    EXPECT_EQ(player.label3Captions.back(), GetParam().lastCaption);
 }
+
+INSTANTIATE_TEST_SUITE_P(Points, ExactFilterQuit,
+                         ::testing::Values(QuitCase{"before_the_first_candidate", 1, 4535, "0%"},
+                                           QuitCase{"at_the_hundredth_candidate", 2, 4535 - 100, "2%"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // --- Deep Thought scoring ----------------------------------------------------
 
@@ -150,27 +238,30 @@ TEST(GuessScore, AgreesWithThirteenWalksOfTheList) {
 
 TEST(GuessScore, AgreesWithThirteenWalksOnRandomLists) {
     ScriptedPlayer player;
-    const std::uint64_t seed = SeedFromEnvironment(271828);
+    const std::uint64_t seed = TestSeed(271828);
     RandSeed(seed);
     for (int iteration = 0; iteration < 12; ++iteration) {
         CandidateList all;
         BuildCandidates(all);
         ClearCandidates(State.Candidates);
         const int keepOneIn = 10 + Random(60);
-        for (const CandidateNode* node = all.Head(); node; node = node->Next.get())
-            if (Random(keepOneIn) == 0) AppendCandidate(node->Value, State.Candidates);
+        for (const std::int16_t v : all)
+            if (Random(keepOneIn) == 0) AppendCandidate(v, State.Candidates);
         if (State.Candidates.Empty()) continue;
         const ScoringTable table(State.Candidates);
-        for (const CandidateNode* node = State.Candidates.Head(); node; node = node->Next.get())
-            ASSERT_EQ(table.ClassSizesOf(node->Value), Literal::ClassSizesOf(State.Candidates, node->Value))
-                << "seed " << seed << ", iteration " << iteration << ", guess " << node->Value;
+        for (const std::int16_t v : State.Candidates)
+            ASSERT_EQ(table.ClassSizesOf(v), Literal::ClassSizesOf(State.Candidates, v))
+                << "seed " << seed << ", iteration " << iteration << ", guess " << v;
     }
 }
 
 struct MedianCase {
+    const char* name;
     std::vector<std::int16_t> nonZero;
     std::int16_t median;
 };
+
+void PrintTo(const MedianCase& c, std::ostream* os) { *os << c.name; }
 
 struct MedianClassSizeOf : ::testing::TestWithParam<MedianCase> {};
 
@@ -182,13 +273,17 @@ TEST_P(MedianClassSizeOf, IsTheMiddleOfTheNonEmptyClasses) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Examples, MedianClassSizeOf,
-                         ::testing::Values(MedianCase{{}, 7238}, MedianCase{{5}, 5}, MedianCase{{6, 3}, 4},
-                                           MedianCase{{9, 1, 2}, 2}, MedianCase{{7, 4}, 5},
-                                           MedianCase{{13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1}, 7}));
+                         ::testing::Values(MedianCase{"all_empty", {}, 7238}, MedianCase{"one_class", {5}, 5},
+                                           MedianCase{"two_classes", {6, 3}, 4}, MedianCase{"three_classes", {9, 1, 2}, 2},
+                                           MedianCase{"two_classes_mean_truncated", {7, 4}, 5},
+                                           MedianCase{"thirteen_classes", {13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1}, 7}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct TwoCandidates {
     std::int16_t a, b, score;
 };
+
+void PrintTo(const TwoCandidates& c, std::ostream* os) { *os << c.a << " and " << c.b; }
 
 struct DeepThoughtWithTwoLeft : ::testing::TestWithParam<TwoCandidates> {};
 
@@ -207,7 +302,10 @@ TEST_P(DeepThoughtWithTwoLeft, ScoresBothAlikeAndPicksEitherOne) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Pairs, DeepThoughtWithTwoLeft,
-                         ::testing::Values(TwoCandidates{1234, 1243, 7238}, TwoCandidates{1234, 1235, 1}));
+                         ::testing::Values(TwoCandidates{1234, 1243, 7238}, TwoCandidates{1234, 1235, 1}),
+                         [](const auto& info) {
+                             return std::to_string(info.param.a) + "_and_" + std::to_string(info.param.b);
+                         });
 
 TEST(DeepThought, ReturnsTheOnlyCandidateLeft) {
     ScriptedPlayer player;
@@ -231,7 +329,16 @@ struct TurnThreeAfterProbe : AfterFirstGuess {
 
 TEST_F(TurnThreeAfterProbe, ScoringPassShowsProgressEveryTenCandidates) {
     ASSERT_EQ(CountCandidates(State.Candidates), 462);
+    std::vector<PassLook> looks;
+    // The pass's start and its 46 updates: the player sees "Thinking" at
+    // each of them.
+    for (long call = 1; call <= 47; ++call) player.AtProcessMessages(call, [&] { looks.push_back(LookAt(player)); });
     const std::int16_t guess = DeepThoughtGuess();
+    ASSERT_EQ(looks.size(), 47u);
+    for (std::size_t i = 0; i < looks.size(); ++i) {
+        EXPECT_EQ(looks[i].thinking, "Thinking") << "window messages processed " << i + 1 << " times";
+        EXPECT_TRUE(looks[i].shown) << "window messages processed " << i + 1 << " times";
+    }
     EXPECT_TRUE(ContainsCandidate(State.Candidates, guess));
     const auto& c = player.label3Captions;
     ASSERT_EQ(c.size(), 47u) << "\"0%\" and one update per 10 of 462 candidates";
@@ -260,8 +367,8 @@ TEST(DeepThought, HalfPercentsRoundToEven) {
     ScriptedPlayer player;
     CandidateList all;
     BuildCandidates(all);
-    const CandidateNode* node = all.Head();
-    for (int i = 0; i < 400; ++i, node = node->Next.get()) AppendCandidate(node->Value, State.Candidates);
+    auto it = all.begin();
+    for (int i = 0; i < 400; ++i) AppendCandidate(*it++, State.Candidates);
     State.TurnNumber = 5;
     DeepThoughtGuess();
     const auto& c = player.label3Captions;
@@ -269,6 +376,7 @@ TEST(DeepThought, HalfPercentsRoundToEven) {
     EXPECT_EQ(c[1], "2%") << "2.5% at the 10th of 400";
     EXPECT_EQ(c[3], "8%") << "7.5% at the 30th";
     EXPECT_EQ(c[5], "12%") << "12.5% at the 50th";
+    EXPECT_EQ(c[23], "58%") << "57.5% at the 230th";
     EXPECT_EQ(c[40], "100%");
 }
 
@@ -297,11 +405,13 @@ struct ProbeCase {
     std::size_t setSize;
 };
 
+void PrintTo(const ProbeCase& c, std::ostream* os) { *os << "first guess " << c.firstGuess; }
+
 struct ProbeAfterPoorFirstAnswer : ::testing::TestWithParam<ProbeCase> {};
 
 TEST_P(ProbeAfterPoorFirstAnswer, IsAnyNumberSharingNoDigitWithTheFirstGuess) {
     const auto [first, setSize] = GetParam();
-    const std::uint64_t seed = SeedFromEnvironment(31415);
+    const std::uint64_t seed = TestSeed(31415);
     ScriptedPlayer player(seed);
     SetCandidates({first}); // the probe does not look at the list
     State.TurnNumber = 2;
@@ -321,7 +431,8 @@ TEST_P(ProbeAfterPoorFirstAnswer, IsAnyNumberSharingNoDigitWithTheFirstGuess) {
 }
 
 INSTANTIATE_TEST_SUITE_P(FirstGuesses, ProbeAfterPoorFirstAnswer,
-                         ::testing::Values(ProbeCase{1023, 360}, ProbeCase{4567, 300}));
+                         ::testing::Values(ProbeCase{1023, 360}, ProbeCase{4567, 300}),
+                         [](const auto& info) { return "first_guess_" + std::to_string(info.param.firstGuess); });
 
 TEST_F(TurnThreeAfterProbe, QuitWhileThinkingStopsBeforeTheNextProgressUpdate) {
     player.AtProcessMessages(1, [] { State.QuitRequested = true; }); // the pass's first look at the window

@@ -42,11 +42,11 @@ struct StartGameWhen {
             fired = true;
             player.events.push_back("test:Start Game");
             const std::size_t eventsBefore = player.events.size();
-            const CandidateNode* head = State.Candidates.Head();
-            const long nodes = CandidateNode::LiveCount();
+            const auto head = State.Candidates.begin();
+            const long nodes = LiveCandidateNodes();
             StartGame();
             returnedAtOnce = player.events.size() == eventsBefore && State.RestartRequested;
-            listUntouched = State.Candidates.Head() == head && CandidateNode::LiveCount() == nodes;
+            listUntouched = State.Candidates.begin() == head && LiveCandidateNodes() == nodes;
         });
     }
 };

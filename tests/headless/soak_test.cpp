@@ -68,7 +68,7 @@ TEST(Soak, NoCandidateNodeOutlivesItsListOverAThousandMatches) {
                 const std::size_t from = player.messages.size();
                 StartGame();
 
-                ASSERT_EQ(CandidateNode::LiveCount(), CountCandidates(State.Candidates))
+                ASSERT_EQ(LiveCandidateNodes(), CountCandidates(State.Candidates))
                     << "candidate nodes were left alive after the match";
                 for (std::size_t i = from; i < player.messages.size(); ++i)
                     ASSERT_NE(player.messages[i], "Computer Guess Is:0") << "the computer picked from an empty list";
@@ -84,7 +84,7 @@ TEST(Soak, NoCandidateNodeOutlivesItsListOverAThousandMatches) {
                 }
             }
         }
-        ASSERT_EQ(CandidateNode::LiveCount(), 0) << "candidate nodes outlived the program state";
+        ASSERT_EQ(LiveCandidateNodes(), 0) << "candidate nodes outlived the program state";
     }
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     std::cout << "[  counts  ] " << match << " matches (" << perStrength[0] << " Beginner, " << perStrength[1]
@@ -105,8 +105,8 @@ public:
         const auto calls = player_.processCalls;
         const auto waits = player_.waitCalls;
         const auto dialogs = player_.compGuessShown;
-        const CandidateNode* head = State.Candidates.Head();
-        const long live = CandidateNode::LiveCount();
+        const auto head = State.Candidates.begin();
+        const long live = LiveCandidateNodes();
         StartGame();
         if (depth_ > 1) {
             ++nestedStarts;
@@ -114,8 +114,8 @@ public:
             EXPECT_EQ(player_.processCalls, calls) << "Start Game during a game ran a second game loop";
             EXPECT_EQ(player_.waitCalls, waits) << "Start Game during a game waited for a guess of its own";
             EXPECT_EQ(player_.compGuessShown, dialogs) << "Start Game during a game asked for an answer";
-            EXPECT_EQ(State.Candidates.Head(), head) << "the candidate list was rebuilt under the running game";
-            EXPECT_EQ(CandidateNode::LiveCount(), live) << "the candidate list was rebuilt under the running game";
+            EXPECT_TRUE(State.Candidates.begin() == head) << "the candidate list was rebuilt under the running game";
+            EXPECT_EQ(LiveCandidateNodes(), live) << "the candidate list was rebuilt under the running game";
         }
         --depth_;
     }
@@ -231,7 +231,7 @@ TEST(Soak, StartGameAndExitAtRandomPointsKeepOneGameLoopAndEndTheProgramCleanly)
 
             ASSERT_EQ(menu.depth(), 0);
             EXPECT_FALSE(State.GameLoopRunning);
-            EXPECT_EQ(CandidateNode::LiveCount(), CountCandidates(State.Candidates));
+            EXPECT_EQ(LiveCandidateNodes(), CountCandidates(State.Candidates));
             const Outcome shown = EndingsShown(player, from);
             if (player.halted || player.terminated) {
                 ++endedInGame;
@@ -333,7 +333,7 @@ TEST_P(EveryPoint, ExitAtAnyPointOfAMatchEndsTheProgramOnceCountingNothing) {
         EXPECT_EQ(State.WinCount + State.LossCount + State.TieCount, 0) << "the match that was quit was counted";
         EXPECT_EQ(EndingsShown(player, 0).won + EndingsShown(player, 0).lost + EndingsShown(player, 0).tied, 0)
             << "the match that was quit showed an ending";
-        EXPECT_EQ(CandidateNode::LiveCount(), CountCandidates(State.Candidates));
+        EXPECT_EQ(LiveCandidateNodes(), CountCandidates(State.Candidates));
         if (HasFailure()) break;
     }
 }
@@ -375,7 +375,7 @@ TEST_P(EveryPoint, StartGameAtAnyPointOfAMatchAbandonsItAndPlaysOneNewMatch) {
         EXPECT_FALSE(State.GameLoopRunning);
         EXPECT_FALSE(State.GameInProgress) << "Options stays locked after the new match";
         EXPECT_FALSE(player.halted || player.terminated) << "Start Game ended the program";
-        EXPECT_EQ(CandidateNode::LiveCount(), CountCandidates(State.Candidates));
+        EXPECT_EQ(LiveCandidateNodes(), CountCandidates(State.Candidates));
         if (HasFailure()) break;
     }
 }

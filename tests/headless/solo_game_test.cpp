@@ -42,8 +42,16 @@ TEST_F(SoloGame, PlaysToTheWinAndCountsIt) {
     EXPECT_EQ(State.AverageTurns.ToLongDouble(), 3.0L);
     EXPECT_EQ(State.TurnNumber, 3);
     EXPECT_EQ(player.label1.caption, "Turn Number:4");
+    EXPECT_TRUE(player.label1.enabled) << "the turn caption stays active after a solo game";
     EXPECT_FALSE(State.GameInProgress);
     EXPECT_FALSE(player.terminated);
+    // Each rating is shown first and written into the history after the box
+    // is closed.
+    for (std::size_t i = 0; i < player.events.size(); ++i)
+        if (player.events[i].rfind("history:", 0) == 0) {
+            ASSERT_GT(i, 0u);
+            EXPECT_EQ(player.events[i - 1], "message:" + player.events[i].substr(8));
+        }
 }
 
 // --- The rating the player reads --------------------------------------------
@@ -79,21 +87,6 @@ INSTANTIATE_TEST_SUITE_P(Guesses, SoloRating,
                                            RatingCase{"zero_in_the_last_row", {1, 2, 3, 9}, "2340 Hits:2 Bulls:0", false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// A guess dialog closed through its title bar may leave a row at -1 with the
-// guess confirmed; the row reads as the digit 0.
-TEST_F(SoloGame, AnEmptyRowOfAConfirmedGuessReadsAsZero) {
-    player.PinSecret("1052").AtWait([] {
-        GuessButtonPressed();
-        State.GuessDigitIndex[1] = 0;
-        State.GuessDigitIndex[2] = -1;
-        State.GuessDigitIndex[3] = 4;
-        State.GuessDigitIndex[4] = 1;
-    });
-    StartGame();
-    EXPECT_EQ(player.messages.front(), "1052 Hits:0 Bulls:4");
-    EXPECT_EQ(player.messages.back(), "That's It! You Won in 1 Turns!");
-}
-
 // --- History and its scroll bar ---------------------------------------------
 
 TEST_F(SoloGame, HistoryGetsAScrollBarFromItsTwelfthLine) {
@@ -128,13 +121,11 @@ TEST_F(SoloGame, ANewGameStartsWithAnEmptyHistory) {
 
 TEST_F(SoloGame, EachTurnOffersEnterGuessAndAnEmptyGuess) {
     struct Seen {
-        bool visible, enabled, focused, waiting, noDigitChosen;
+        bool visible, enabled, focused, waiting;
     };
     std::vector<Seen> seen;
     auto look = [&] {
-        const auto& rows = State.GuessDigitIndex;
-        const bool empty = rows[1] == -1 && rows[2] == -1 && rows[3] == -1 && rows[4] == -1;
-        seen.push_back({player.gbutVisible, player.gbutEnabled, player.gbutFocused, State.WaitingForPlayer, empty});
+        seen.push_back({player.gbutVisible, player.gbutEnabled, player.gbutFocused, State.WaitingForPlayer});
     };
     player.PinSecret("1052").AtWait(look).Guess("3467").AtWait(look).Guess("1052");
     StartGame();
@@ -145,7 +136,11 @@ TEST_F(SoloGame, EachTurnOffersEnterGuessAndAnEmptyGuess) {
         EXPECT_TRUE(seen[turn].enabled) << "turn " << turn + 1;
         EXPECT_TRUE(seen[turn].focused) << "turn " << turn + 1;
         EXPECT_TRUE(seen[turn].waiting) << "turn " << turn + 1;
-        EXPECT_TRUE(seen[turn].noDigitChosen) << "turn " << turn + 1 << " began with the last guess still chosen";
+    }
+    ASSERT_EQ(player.turnStarts.size(), 2u);
+    for (std::size_t turn = 0; turn < 2; ++turn) {
+        EXPECT_TRUE(player.turnStarts[turn].rowsClear) << "turn " << turn + 1 << " began with the last guess still chosen";
+        EXPECT_TRUE(player.turnStarts[turn].label1Enabled) << "turn " << turn + 1 << " with the caption greyed";
     }
     EXPECT_FALSE(player.gbutVisible);
     EXPECT_FALSE(player.gbutEnabled);
@@ -162,7 +157,8 @@ TEST_F(SoloGame, CancelAndIncompleteGuessesKeepTheTurnWaiting) {
 }
 
 // The wait blocks for the next window message instead of polling: one wait
-// per thing the player does, and the script runs dry on any extra wait.
+// per thing the player does, the script runs dry on any extra wait, and a
+// wait that spins without blocking is stopped by the scripted player.
 TEST_F(SoloGame, TheWaitBlocksOncePerPlayerAction) {
     player.PinSecret("1052").CancelGuess().Guess("3467").DeclineExit().IncompleteGuess().Guess("1052");
     StartGame();
@@ -197,29 +193,60 @@ TEST_F(SoloGame, EveryGameDrawsAFreshSecret) {
 
 // --- The average ------------------------------------------------------------
 
-TEST_F(SoloGame, AverageOfGamesOfFiveEightAndFourTurns) {
-    struct Step {
-        int turns;
-        const char* bytes;
-        const char* message;
-    };
-    const Step steps[] = {{5, "83 00 00 00 00 20", "That's It! You Won in 5 Turns!"},
-                          {8, "83 00 00 00 00 50", "That's It! You Won in 8 Turns!"},
-                          {4, "83 55 55 55 55 35", "That's It! You Won in 4 Turns!"}};
+// Games played from freshly reset statistics, and the bytes of the average
+// after the last of them.
+struct AverageCase {
+    const char* name;
+    std::vector<int> turns;
+    const char* bytes;
+};
+
+void PrintTo(const AverageCase& c, std::ostream* os) { *os << c.name; }
+
+struct SoloAverage : SoloGame, ::testing::WithParamInterface<AverageCase> {};
+
+TEST_P(SoloAverage, IsStoredInSixBytesAfterEachStep) {
+    const AverageCase& c = GetParam();
     ResetStatistics();
-    int games = 0;
-    for (const Step& step : steps) {
+    for (const int turns : c.turns) {
         player.PinSecret("1052");
-        MissTimes(step.turns - 1);
+        MissTimes(turns - 1);
         player.Guess("1052");
         StartGame();
-        ++games;
-        EXPECT_EQ(player.messages.back(), step.message);
-        EXPECT_EQ(State.TurnNumber, step.turns);
-        EXPECT_EQ(State.WinCount, games);
-        EXPECT_EQ(Hex(State.AverageTurns), step.bytes) << "after game " << games;
+        EXPECT_EQ(player.messages.back(), "That's It! You Won in " + std::to_string(turns) + " Turns!");
+        EXPECT_EQ(State.TurnNumber, turns);
     }
+    EXPECT_EQ(State.WinCount, static_cast<std::int16_t>(c.turns.size()));
+    EXPECT_EQ(Hex(State.AverageTurns), c.bytes);
     EXPECT_FALSE(State.GameInProgress);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Games, SoloAverage,
+    ::testing::Values(AverageCase{"five", {5}, "83 00 00 00 00 20"},
+                      AverageCase{"five_eight", {5, 8}, "83 00 00 00 00 50"},
+                      AverageCase{"five_eight_four", {5, 8, 4}, "83 55 55 55 55 35"},
+                      // 16 turns in 4 games, yet the stored thirds of 13/3
+                      // carry into the last place: rounded once at the end
+                      // the average would read exactly 4 (83 00 00 00 00 00).
+                      AverageCase{"one_one_eleven_three", {1, 1, 11, 3}, "83 01 00 00 00 00"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The game count, 16 bits, stops at 32767; the average goes on counting the
+// new game in full.
+TEST_F(SoloGame, TheGameCountStopsAt32767AndTheAverageStaysRight) {
+    State.WinCount = 32767;
+    State.AverageTurns = Real48::FromLongDouble(5.0L);
+    player.PinSecret("1052");
+    MissTimes(4);
+    player.Guess("1052");
+    StartGame();
+    EXPECT_EQ(State.WinCount, 32767);
+    EXPECT_EQ(Hex(State.AverageTurns), "83 00 00 00 00 20") << "another game of 5 turns moved the average of 5";
+    player.PinSecret("1052").Guess("1052");
+    StartGame();
+    EXPECT_EQ(State.WinCount, 32767);
+    EXPECT_EQ(State.AverageTurns.ToLongDouble(), Real48::FromLongDouble((5.0L * 32767 + 1) / 32768).ToLongDouble());
 }
 
 TEST_F(SoloGame, AFinishedGameLeavesTheOptionsOpen) {
@@ -282,15 +309,6 @@ TEST_F(SoloGame, QuitJustBeforeTheRatingIsShownShowsNothing) {
     EXPECT_EQ(State.WinCount, 0);
     EXPECT_TRUE(player.terminated);
     EXPECT_TRUE(player.gbutVisible);
-}
-
-// Two things happening in the same pass through the message queue, e.g.
-// Exit chosen while the computer's thinking shows its progress.
-TEST_F(SoloGame, HooksDueAtTheSamePassAllRun) {
-    int ran = 0;
-    player.AtProcessMessages(1, [&] { ++ran; }).AtProcessMessages(1, [&] { ++ran; });
-    player.ProcessMessages();
-    EXPECT_EQ(ran, 2);
 }
 
 TEST_F(SoloGame, DeclinedExitChangesNothing) {

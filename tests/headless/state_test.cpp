@@ -128,7 +128,8 @@ INSTANTIATE_TEST_SUITE_P(Turns, TurnCaption,
                                            std::pair<std::int16_t, const char*>{100, "Turn Number:100"},
                                            std::pair<std::int16_t, const char*>{109, "Turn Number:109"},
                                            std::pair<std::int16_t, const char*>{1000, "Turn Number:1000"},
-                                           std::pair<std::int16_t, const char*>{32767, "Turn Number:32767"}));
+                                           std::pair<std::int16_t, const char*>{32767, "Turn Number:32767"}),
+                         [](const auto& info) { return "turn_" + std::to_string(info.param.first); });
 
 // --- The 6-byte real --------------------------------------------------------
 

@@ -14,7 +14,7 @@ ScriptedPlayer::ScriptedPlayer(std::uint64_t seed) {
     InitProgramState();
     RandSeed(seed);
     label1.caption = "Label1";
-    label2.caption = "Thinking";
+    label2.caption = "Label2";
     label3.caption = "Label3";
 }
 
@@ -51,7 +51,7 @@ ScriptedPlayer& ScriptedPlayer::CancelGuess() {
     return AtWait([] {
         GuessButtonPressed();
         // The dialog opens empty; one digit is picked before Cancel.
-        for (auto& index : State.GuessDigitIndex) index = -1;
+        ClearGuessDigits();
         State.GuessDigitIndex[1] = 0;
         State.GuessEntered = false;
     });
@@ -116,6 +116,11 @@ ScriptedPlayer& ScriptedPlayer::CancelAnswer() { return Answer(-1, -1); }
 
 ScriptedPlayer& ScriptedPlayer::AnswerOnlyBulls(std::int16_t bulls) { return Answer(bulls, -1); }
 
+ScriptedPlayer& ScriptedPlayer::CloseAnswer() {
+    answers_.push_back([] {});
+    return *this;
+}
+
 ScriptedPlayer& ScriptedPlayer::AnswerBy(std::function<void()> rate) {
     answers_.push_back(std::move(rate));
     return *this;
@@ -142,6 +147,18 @@ void ScriptedPlayer::Label::SetCaption(const std::string& caption) {
 void ScriptedPlayer::Memo::AddLine(const std::string& line) {
     owner_.history.push_back(line);
     owner_.Record("history:" + line);
+}
+
+void ScriptedPlayer::Memo::Clear() {
+    owner_.history.clear();
+    owner_.Record("history cleared");
+}
+
+void ScriptedPlayer::Button::SetFocus() {
+    owner_.gbutFocused = true;
+    bool rowsClear = true;
+    for (auto index : State.GuessDigitIndex) rowsClear = rowsClear && index == -1;
+    owner_.turnStarts.push_back({rowsClear, owner_.label1.enabled});
 }
 
 void ScriptedPlayer::Button::SetVisible(bool visible) {
@@ -173,6 +190,10 @@ void ScriptedPlayer::ShowCompGuess() {
 
 void ScriptedPlayer::ProcessMessages() {
     ++processCalls;
+    // No pass of the game comes near this between two waits (the longest,
+    // the exact elimination, processes messages 46 times).
+    if (++processCallsSinceWait_ > 1000000)
+        throw std::runtime_error("the game processes window messages over and over without waiting for one");
     // Every hook due at this call runs, in the order it was added; the due
     // ones are taken out first because an action may add hooks of its own.
     std::vector<std::function<void()>> due;
@@ -189,6 +210,7 @@ void ScriptedPlayer::ProcessMessages() {
 
 void ScriptedPlayer::WaitMessage() {
     ++waitCalls;
+    processCallsSinceWait_ = 0;
     if (!pinnedSecret_.empty()) {
         State.SecretNumber = ParseNumber(pinnedSecret_);
         pinnedSecret_.clear();

@@ -55,6 +55,9 @@ public:
     ScriptedPlayer& Answer(std::int16_t bulls, std::int16_t hits);
     ScriptedPlayer& CancelAnswer();
     ScriptedPlayer& AnswerOnlyBulls(std::int16_t bulls);
+    // The dialog closed through its title bar: no handler runs, so
+    // State.AnswerBulls and State.AnswerHits keep what they held.
+    ScriptedPlayer& CloseAnswer();
     // The next answer is whatever rate() leaves in State.AnswerBulls and
     // State.AnswerHits when the dialog opens (it may look at
     // State.ComputerGuess).
@@ -72,6 +75,13 @@ public:
     std::vector<std::string> history;  // Memo1's lines as they stand
     std::vector<std::string> events;   // everything, in order, one line each
     LabelState label1, label2, label3;
+    // How each player's turn found the game as it offered Enter Guess (when
+    // the button took the focus, just before the wait).
+    struct TurnStart {
+        bool rowsClear;     // every row of GuessDigitIndex at -1
+        bool label1Enabled; // the turn caption drawn as active
+    };
+    std::vector<TurnStart> turnStarts;
     std::vector<std::string> label3Captions; // every caption Label3 showed
     bool memoVisible = false, memoEnabled = false;
     ScrollStyle memoScrollBars = ScrollStyle::ssNone;
@@ -119,7 +129,7 @@ private:
         explicit Memo(ScriptedPlayer& owner) : owner_(owner) {}
         void AddLine(const std::string& line) override;
         int LineCount() const override { return static_cast<int>(owner_.history.size()); }
-        void Clear() override { owner_.history.clear(); }
+        void Clear() override;
         void SetVisible(bool visible) override { owner_.memoVisible = visible; }
         void SetEnabled(bool enabled) override { owner_.memoEnabled = enabled; }
         void SetScrollBars(ScrollStyle style) override {
@@ -135,7 +145,7 @@ private:
         explicit Button(ScriptedPlayer& owner) : owner_(owner) {}
         void SetVisible(bool visible) override;
         void SetEnabled(bool enabled) override { owner_.gbutEnabled = enabled; }
-        void SetFocus() override { owner_.gbutFocused = true; }
+        void SetFocus() override;
 
     private:
         ScriptedPlayer& owner_;
@@ -153,4 +163,7 @@ private:
     std::int16_t honestSecret_ = 0;
     std::string pinnedSecret_; // empty: the game's own draw stands
     std::vector<std::pair<long, std::function<void()>>> processHooks_;
+    // Calls of ProcessMessages since the last WaitMessage: a wait that spins
+    // instead of blocking never reaches the script, and this stops it.
+    long processCallsSinceWait_ = 0;
 };

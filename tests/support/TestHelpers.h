@@ -14,7 +14,7 @@
 // The values of a list, head first.
 inline std::vector<std::int16_t> Values(const CandidateList& list) {
     std::vector<std::int16_t> values;
-    for (const CandidateNode* node = list.Head(); node; node = node->Next.get()) values.push_back(node->Value);
+    for (const std::int16_t v : list) values.push_back(v);
     return values;
 }
 

@@ -276,9 +276,9 @@ private:
         const NumberRecord guess = ParseNumber(match.captured(1).toStdString());
         const int hits = match.captured(2).toInt(), bulls = match.captured(3).toInt();
         CandidateList kept;
-        for (const CandidateNode* node = mine_.Head(); node; node = node->Next.get()) {
-            const NumberRecord x = ParseNumber(std::to_string(node->Value));
-            if (CountHits(x, guess) == hits && CountBulls(x, guess) == bulls) AppendCandidate(node->Value, kept);
+        for (const std::int16_t v : mine_) {
+            const NumberRecord x = ParseNumber(std::to_string(v));
+            if (CountHits(x, guess) == hits && CountBulls(x, guess) == bulls) AppendCandidate(v, kept);
         }
         mine_ = std::move(kept);
     }

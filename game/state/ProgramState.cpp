@@ -28,7 +28,7 @@ void InitProgramState() {
     State.PlayerSolved = false;
     State.ComputerTurnPending = false;
     State.PlayerTurnPending = false;
-    for (auto& index : State.GuessDigitIndex) index = -1;
+    ClearGuessDigits();
     State.GameLoopRunning = false;
     State.RestartRequested = false;
     ResetStatistics();
@@ -45,3 +45,7 @@ void ResetStatistics() {
 }
 
 void SetTurnCaption() { State.TurnCaption = "Turn Number:" + std::to_string(State.TurnNumber); }
+
+void ClearGuessDigits() {
+    for (auto& index : State.GuessDigitIndex) index = -1;
+}

@@ -11,7 +11,7 @@ namespace {
 void EndMatch(std::initializer_list<std::string> messages, std::int16_t* counter, bool aborted) {
     for (const auto& message : messages) Ui().ShowMessage(message);
     Ui().Memo1().Clear();
-    if (counter) ++*counter;
+    if (counter) CountUp(*counter);
     State.GameInProgress = false;
     State.TurnNumber = 1;
     SetTurnCaption();

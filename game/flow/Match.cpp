@@ -1,10 +1,12 @@
 #include "Match.h"
 
+#include "ComputerPlayer.h"
 #include "ComputerTurn.h"
 #include "Endings.h"
 #include "Platform.h"
 #include "PlayerTurn.h"
 #include "ProgramState.h"
+#include "Progress.h"
 #include "Random.h"
 
 namespace {
@@ -16,10 +18,6 @@ bool programHalted = false;
 void HaltProgram() {
     programHalted = true;
     Ui().Halt();
-}
-
-void ClearGuessDigits() {
-    for (auto& index : State.GuessDigitIndex) index = -1;
 }
 
 void ShowTurnCaption() {
@@ -41,13 +39,6 @@ bool RunTurn(Turn turn) {
     }
     State.WaitingForPlayer = false;
     return !State.RestartRequested;
-}
-
-void HideProgressLabels() {
-    for (LabelControl* label : {&Ui().Label2(), &Ui().Label3()}) {
-        label->SetVisible(false);
-        label->SetEnabled(false);
-    }
 }
 
 bool ComputerStarts() {
@@ -110,7 +101,7 @@ void StartGame() {
         State.WaitingForPlayer = false;
         // A pass of the abandoned game may have stopped with its progress
         // labels still showing.
-        if (abandoned) HideProgressLabels();
+        if (abandoned) HideProgress();
         RunGame();
         abandoned = State.RestartRequested;
     } while (State.RestartRequested && !State.QuitRequested);
@@ -123,6 +114,10 @@ void StartGame() {
 }
 
 void PlayMatch() {
+    // The strength holds for the whole match: the Options command is refused
+    // while a game is in progress.
+    const auto computer = MakeComputerPlayer(State.ComputerType);
+    auto computerTurn = [&computer] { ComputerTurn(*computer); };
     if (State.TurnNumber == 1) {
         State.SecretNumber = MakeSecretNumber();
         if (ComputerStarts())
@@ -145,7 +140,7 @@ void PlayMatch() {
             ClearGuessDigits();
             if (State.PlayerSolved && State.PlayerStartedMatch) {
                 Ui().ShowMessage("You Didn't Win Yet!!!");
-                if (!RunTurn(ComputerTurn)) return;
+                if (!RunTurn(computerTurn)) return;
             }
             if (State.PlayerSolved && !State.GameAborted) {
                 if (State.ComputerSolved)
@@ -156,12 +151,12 @@ void PlayMatch() {
             }
         }
         if (!State.PlayerStartedMatch) {
-            ++State.TurnNumber;
+            CountUp(State.TurnNumber);
             ShowTurnCaption();
             if (GameMustStop()) return;
         }
         if (State.ComputerTurnPending && !State.GameAborted) {
-            if (!RunTurn(ComputerTurn)) return;
+            if (!RunTurn(computerTurn)) return;
             if (State.ComputerSolved && !State.GameAborted && !State.PlayerStartedMatch) {
                 Ui().ShowMessage("You have one Chance to make it a Tie!");
                 if (!RunTurn(PlayerTurn)) return;
@@ -178,7 +173,7 @@ void PlayMatch() {
                 return;
             }
         }
-        if (State.PlayerStartedMatch) ++State.TurnNumber;
+        if (State.PlayerStartedMatch) CountUp(State.TurnNumber);
         ShowTurnCaption();
         if (GameMustStop()) return;
         if (State.GameAborted) MatchAborted();

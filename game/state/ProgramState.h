@@ -64,6 +64,15 @@ void ResetStatistics();
 // TurnCaption becomes "Turn Number:" and TurnNumber in decimal, whole.
 void SetTurnCaption();
 
+// Every row of the guess dialog back to "nothing chosen" (-1).
+void ClearGuessDigits();
+
+// One more for a 16-bit counter (games, wins, turns). It stops at 32767
+// instead of wrapping round to -32768.
+inline void CountUp(std::int16_t& counter) {
+    if (counter < INT16_MAX) ++counter;
+}
+
 // True when the running game loop must stop at this test point: the program
 // is ending, or a new game was asked for.
 inline bool GameMustStop() { return State.QuitRequested || State.RestartRequested; }

@@ -53,26 +53,36 @@ void PlayerTurn() {
 void PlaySolo() {
     if (State.TurnNumber == 1) State.SecretNumber = MakeSecretNumber();
 
+    // The guesses of this game. TurnNumber, a 16-bit counter, stops at
+    // 32767; the average takes the turns from here.
+    long guesses = 0;
     while (!State.PlayerSolved) {
         State.WaitingForPlayer = true;
         PlayerTurn();
         if (GameMustStop()) return;
         State.WaitingForPlayer = false;
 
-        for (auto& index : State.GuessDigitIndex) index = -1;
-        ++State.TurnNumber;
+        ClearGuessDigits();
+        ++guesses;
+        CountUp(State.TurnNumber);
         SetTurnCaption();
         Ui().Label1().SetCaption(State.TurnCaption);
         Ui().ProcessMessages();
     }
     if (GameMustStop()) return;
 
-    --State.TurnNumber;
+    // Back to the number of guesses; a TurnNumber that stopped at 32767
+    // already counts them as far as it can.
+    if (guesses < INT16_MAX) --State.TurnNumber;
+
     // Each step is stored in the 6-byte form before the next one uses it.
-    const Real48 p = Real48::FromLongDouble(State.AverageTurns.ToLongDouble() * State.WinCount);
-    const Real48 s = Real48::FromLongDouble(p.ToLongDouble() + State.TurnNumber);
-    ++State.WinCount;
-    State.AverageTurns = Real48::FromLongDouble(s.ToLongDouble() / State.WinCount);
+    // The new count of games is taken whole even when WinCount, 16 bits,
+    // has stopped at 32767, so the average stays an average of turns.
+    const long double gamesBefore = State.WinCount;
+    const Real48 p = Real48::FromLongDouble(State.AverageTurns.ToLongDouble() * gamesBefore);
+    const Real48 s = Real48::FromLongDouble(p.ToLongDouble() + static_cast<long double>(guesses));
+    CountUp(State.WinCount);
+    State.AverageTurns = Real48::FromLongDouble(s.ToLongDouble() / (gamesBefore + 1));
 
     Ui().ShowMessage("That's It! You Won in " + std::to_string(State.TurnNumber) + " Turns!");
 }

@@ -26,7 +26,7 @@ Real48 Real48::FromLongDouble(long double value) {
     if (biased > 255) return r; // unreachable for an average of turns
     const std::uint64_t fraction = significand & ((std::uint64_t{1} << kFractionBits) - 1);
     r.bytes_[0] = static_cast<std::uint8_t>(biased);
-    for (int i = 1; i <= 5; ++i) r.bytes_[i] = static_cast<std::uint8_t>(fraction >> (8 * (i - 1)));
+    for (std::size_t i = 1; i <= 5; ++i) r.bytes_[i] = static_cast<std::uint8_t>(fraction >> (8 * (i - 1)));
     if (negative) r.bytes_[5] |= 0x80;
     return r;
 }
@@ -34,7 +34,7 @@ Real48 Real48::FromLongDouble(long double value) {
 long double Real48::ToLongDouble() const {
     if (bytes_[0] == 0) return 0.0L;
     std::uint64_t fraction = 0;
-    for (int i = 5; i >= 1; --i) fraction = (fraction << 8) | bytes_[i];
+    for (std::size_t i = 5; i >= 1; --i) fraction = (fraction << 8) | bytes_[i];
     fraction &= (std::uint64_t{1} << kFractionBits) - 1;
     const std::uint64_t significand = fraction | (std::uint64_t{1} << kFractionBits);
     const long double magnitude = std::ldexp(static_cast<long double>(significand), bytes_[0] - kBias - kFractionBits);

@@ -21,31 +21,28 @@ inline ClassSizes ClassSizesOf(const CandidateList& candidates, std::int16_t g) 
     ClassSizes sizes;
     for (std::size_t k = 1; k <= 13; ++k) {
         std::int16_t n = 0;
-        for (const CandidateNode* node = candidates.Head(); node; node = node->Next.get())
-            if (CountValueHits(node->Value, g) == kHits[k - 1] && EstimateBulls(node->Value, g) == kBulls[k - 1]) ++n;
+        for (const std::int16_t x : candidates)
+            if (CountValueHits(x, g) == kHits[k - 1] && EstimateBulls(x, g) == kBulls[k - 1]) ++n;
         sizes[k] = n;
     }
     return sizes;
 }
 
 inline std::int16_t GuessScore(const CandidateList& candidates, std::int16_t g) {
-    ClassSizes sizes = ClassSizesOf(candidates, g);
-    return MedianClassSize(sizes);
+    return MedianClassSize(ClassSizesOf(candidates, g));
 }
 
 // The score of every candidate, in list order: what one scoring pass computes.
 inline std::vector<std::int16_t> PassScores(const CandidateList& candidates) {
     std::vector<std::int16_t> scores;
-    for (const CandidateNode* node = candidates.Head(); node; node = node->Next.get())
-        scores.push_back(GuessScore(candidates, node->Value));
+    for (const std::int16_t v : candidates) scores.push_back(GuessScore(candidates, v));
     return scores;
 }
 
 // The exact filter's effect on the list, without its progress display.
 inline void ExactFilter(CandidateList& candidates, const NumberRecord& guess, std::int16_t hits, std::int16_t bulls) {
-    for (const CandidateNode* node = candidates.Head(); node;) {
-        const std::int16_t v = node->Value;
-        node = node->Next.get();
+    for (auto it = candidates.begin(); it != candidates.end();) {
+        const std::int16_t v = *it++;
         const NumberRecord r = ParseNumber(std::to_string(v));
         if (CountHits(r, guess) != hits || CountBulls(r, guess) != bulls) RemoveCandidate(candidates, r.Value);
     }
