@@ -58,11 +58,16 @@ root=$work/root
 rm -rf "$root"
 dpkg -x "$deb" "$root"
 desktop-file-validate "$root/usr/share/applications/$id.desktop" || fail "desktop-file-validate"
-appstreamcli validate --no-net "$root/usr/share/metainfo/$id.metainfo.xml" >/dev/null || fail "appstreamcli validate"
+meta=$root/usr/share/metainfo/$id.metainfo.xml
+appstreamcli validate --no-net "$meta" >/dev/null || fail "appstreamcli validate"
+# The validator lets these pass unnamed; software centres want them.
+grep -q '<content_rating type="oars-1.1"' "$meta" || fail "the AppStream description has no OARS 1.1 content rating"
+release="<release version=\"$(echo "$version" | sed 's/\./\\./g')\" date=\"[0-9]{4}-[0-9]{2}-[0-9]{2}\""
+grep -Eq "$release" "$meta" || fail "the AppStream description has no release $version with its date"
 
 # The manual page has its sections and names the help file where it is.
 page=$work/zemlok.6
-gzip -dc "$root/usr/share/man/man6/zemlok.6.gz" >"$page"
+gzip -dc "$root/usr/share/man/man6/zemlok.6.gz" >"$page" || fail "no manual page zemlok(6)"
 for section in NAME SYNOPSIS DESCRIPTION FILES 'EXIT STATUS'; do
     grep -Eqx "\.SH \"?$section\"?" "$page" || fail "the manual page has no section $section"
 done
@@ -80,10 +85,11 @@ probed() {
 }
 seen=$(probed)
 [ "$seen" = "help window: Scratch Root Help" ] || fail "the installed program's help: $seen"
-mv "$help" "$elsewhere/ZEMLOK.HLP"
+sed 's/^@title .*/@title Current Folder Help/' "$help" >"$elsewhere/ZEMLOK.HLP"
+rm "$help"
 seen=$(probed)
 case $seen in
 "help box: "*) ;;
-*) fail "with no installed help file, the program showed: $seen" ;;
+*) fail "with the help file only in the current folder, the program showed: $seen" ;;
 esac
 exit $status
