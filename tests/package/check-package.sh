@@ -9,8 +9,8 @@ set -eu
 src=$1
 work=$2
 version=$3
-probe=$(realpath "$4")
 command -v dpkg-deb >/dev/null || { echo "SKIPPED: dpkg-deb is missing (not a Debian system)"; exit 77; }
+probe=$(realpath "$4")
 for tool in lintian desktop-file-validate appstreamcli; do
     command -v "$tool" >/dev/null || { echo "$tool is missing (./zemlok.sh test installs it)"; exit 1; }
 done
@@ -47,6 +47,10 @@ depends=$(field Depends)
 echo "Depends: $depends"
 for lib in libc6 libqt6widgets6; do
     echo "$depends" | grep -q "\\b$lib\\b" || fail "Depends lacks $lib"
+done
+# A plain install pulls in these two fields as well.
+for extra in Pre-Depends Recommends; do
+    [ -z "$(field $extra)" ] || fail "$extra: $(field $extra)"
 done
 if echo "$depends" | grep -Eq -- '-dev\b|cmake|gtest|benchmark|xvfb|openbox|lintian|appstream|desktop-file'; then
     fail "Depends names a build or test tool"
