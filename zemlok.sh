@@ -3,10 +3,11 @@
 #   ./zemlok.sh play       build and start the game
 #   ./zemlok.sh test       build and run every test
 #   ./zemlok.sh sanitize   the same tests under AddressSanitizer and UBSan
+#   ./zemlok.sh package    the Debian package ./zemlok_<version>_<arch>.deb
 set -eu
 cd "$(dirname "$0")"
 
-PACKAGES="cmake g++ make qt6-base-dev libgl-dev libgtest-dev libbenchmark-dev xvfb xauth x11-utils openbox desktop-file-utils appstream at-spi2-core dbus-x11 python3-gi gir1.2-atspi-2.0"
+PACKAGES="cmake g++ make qt6-base-dev libgl-dev libgtest-dev libbenchmark-dev xvfb xauth x11-utils openbox desktop-file-utils appstream at-spi2-core dbus-x11 python3-gi gir1.2-atspi-2.0 dpkg-dev lintian"
 
 setup() {
     missing=""
@@ -46,8 +47,15 @@ sanitize)
     build build-sanitize -DZEMLOK_SANITIZE=ON -DZEMLOK_BUILD_BENCH=OFF
     ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 run_tests build-sanitize
     ;;
+package)
+    setup
+    deb=$(sh packaging/build-deb.sh build-deb)
+    lintian --fail-on error,warning "$deb"
+    cp "$deb" .
+    echo "Made $(basename "$deb"); install it with: sudo apt-get install ./$(basename "$deb")"
+    ;;
 *)
-    echo "usage: $0 play|test|sanitize" >&2
+    echo "usage: $0 play|test|sanitize|package" >&2
     exit 2
     ;;
 esac

@@ -20,8 +20,10 @@
 
 #include <memory>
 
-#ifndef ZEMLOK_DATADIR
-#define ZEMLOK_DATADIR "/usr/local/share/zemlok"
+// The installed data folder, relative to the installed program's own folder,
+// so that an install anywhere (or a package's root) finds its own help.
+#ifndef ZEMLOK_DATADIR_FROM_PROGRAM
+#define ZEMLOK_DATADIR_FROM_PROGRAM "../share/zemlok"
 #endif
 
 namespace {
@@ -252,7 +254,7 @@ QString ApplicationHelpFile() { return applicationHelpFile; }
 
 QStringList HelpSearchDirs() {
     const QString programDir = QCoreApplication::applicationDirPath();
-    return {programDir, QStringLiteral(ZEMLOK_DATADIR), QDir::cleanPath(programDir + "/../share/zemlok")};
+    return {programDir, QDir::cleanPath(programDir + QStringLiteral("/" ZEMLOK_DATADIR_FROM_PROGRAM))};
 }
 
 QString FindHelpFile(const QString& name) {

@@ -41,8 +41,9 @@ std::optional<HelpDocument> ParseHelpText(const QString& text);
 void SetApplicationHelpFile(const QString& name);
 QString ApplicationHelpFile();
 
-// Where a help file is looked for: next to the program, then in the
-// installed data folder. Never the current directory.
+// Where a help file is looked for: next to the program, then in the data
+// folder installed with it (found from the program's own folder). Never
+// the current directory.
 QStringList HelpSearchDirs();
 // The full path of the help file, or empty when no such file exists.
 QString FindHelpFile(const QString& name);
