@@ -30,16 +30,17 @@ QWidget* TopLevel(const char* name) {
 void ChooseHelp(QWidget* mainWindow) {
     auto* help = mainWindow->findChild<QAction*>(QStringLiteral("Contents1"));
     if (!help) Report(QStringLiteral("probe: no Help command"), 2);
-    // A message box runs its own loop inside the command; look at it from
-    // there.
-    QTimer::singleShot(0, qApp, [] {
+    // The command runs from the event loop right after the trigger, and a
+    // message box runs its own loop inside it: look for either from there.
+    auto* look = new QTimer(qApp);
+    QObject::connect(look, &QTimer::timeout, qApp, [] {
         if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
             Report(QStringLiteral("help box: ") + box->text(), 1);
+        if (QWidget* window = TopLevel("HelpWindow"); window && window->isVisible())
+            Report(QStringLiteral("help window: ") + window->windowTitle(), 0);
     });
+    look->start(20);
     help->trigger();
-    QWidget* window = TopLevel("HelpWindow");
-    if (!window || !window->isVisible()) Report(QStringLiteral("probe: no help window"), 2);
-    Report(QStringLiteral("help window: ") + window->windowTitle(), 0);
 }
 
 // Waits for the main window to be shown, as a player would.
