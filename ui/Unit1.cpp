@@ -1,6 +1,7 @@
 #include "Unit1.h"
 
 #include "Commands.h"
+#include "Controls.h"
 #include "HelpEngine.h"
 #include "Match.h"
 #include "ProgramState.h"
@@ -126,6 +127,13 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     connect(AboutZemlok1, &QAction::triggered, this, &TForm1::AboutZemlok1Click);
     connect(GBut, &QPushButton::clicked, this, &TForm1::GButClick);
 
+    // A fixed single border: minimize and close, no maximize.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    UseBorderHints(this);
+    // The outer window stands at 416,39. The size settles first: a resize
+    // after the move would place the client area there instead.
+    layout()->activate();
     move(416, 39);
 }
 

@@ -31,12 +31,27 @@
 #include <QTest>
 #include <QTextBrowser>
 #include <QTimer>
+#include <QWindow>
 
 #include <functional>
 #include <memory>
 #include <unistd.h>
 
 namespace {
+
+// Runs `action` once the window manager has framed the window (at once where
+// there is none, as offscreen), so that its outer frame can be measured.
+void WhenFramed(QWidget* window, std::function<void()> action, int tries = 300) {
+    const bool framed = QGuiApplication::platformName() != QLatin1String("xcb") ||
+                        (window->windowHandle() && !window->windowHandle()->frameMargins().isNull());
+    if (framed || tries == 0) {
+        QTimer::singleShot(0, window, std::move(action));
+        return;
+    }
+    QTimer::singleShot(10, window, [window, action = std::move(action), tries]() mutable {
+        WhenFramed(window, std::move(action), tries - 1);
+    });
+}
 
 struct ShownBox {
     QString title;
@@ -69,7 +84,7 @@ public:
             Record(box);
             if (inspect) inspect(box);
             const QString button = answer;
-            QTimer::singleShot(0, box, [box, button] {
+            WhenFramed(box, [box, button] {
                 if (button.isEmpty()) {
                     QTest::keyClick(box, Qt::Key_Escape);
                     return;
@@ -94,7 +109,7 @@ private:
         if (box->defaultButton()) shown.defaultButton = box->defaultButton()->text();
         if (box->escapeButton()) shown.escapeButton = box->escapeButton()->text();
         shown.modality = box->windowModality();
-        QTimer::singleShot(0, box, [this, box] {
+        WhenFramed(box, [this, box] {
             boxes.back().frame = box->frameGeometry();
             boxes.back().screenCentre = box->screen()->availableGeometry().center();
         });
@@ -184,7 +199,10 @@ private slots:
         QCOMPARE(Form1->centralWidget()->size(), QSize(217, 370));
         QCOMPARE(Form1->minimumSize(), Form1->maximumSize());
         QCOMPARE(Form1->height(), 370 + Form1->menuBar()->height());
-        QCOMPARE(Form1->pos(), QPoint(416, 39));
+        // The outer window, title bar and frame included, stands there.
+        if (QGuiApplication::platformName() == QLatin1String("xcb"))
+            QTRY_VERIFY_WITH_TIMEOUT(!Form1->windowHandle()->frameMargins().isNull(), 5000);
+        QCOMPARE(Form1->frameGeometry().topLeft(), QPoint(416, 39));
     }
 
     void historyBoxComesFirstInTabOrderThenEnterGuess() {

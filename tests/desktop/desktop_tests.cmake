@@ -1,0 +1,9 @@
+# The desktop tier's own tests, and the window tests that mean more on a real
+# X display with a window manager than offscreen. Included from tests/ui.
+add_executable(window_manager_test ${PROJECT_SOURCE_DIR}/tests/desktop/window_manager_test.cpp)
+target_link_libraries(window_manager_test PRIVATE zemlok_ui Qt6::Test)
+zemlok_desktop_test(desktop_window_manager COMMAND $<TARGET_FILE:window_manager_test>)
+zemlok_desktop_test(desktop_window_manager_scale1.5 SCALE 1.5 COMMAND $<TARGET_FILE:window_manager_test>)
+zemlok_desktop_test(desktop_window_manager_scale2 SCALE 2 COMMAND $<TARGET_FILE:window_manager_test>)
+zemlok_desktop_test(desktop_mainwindow COMMAND $<TARGET_FILE:mainwindow_test>)
+zemlok_desktop_test(desktop_program COMMAND $<TARGET_FILE:program_test>)
