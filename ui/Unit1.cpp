@@ -2,6 +2,7 @@
 
 #include "Commands.h"
 #include "Controls.h"
+#include "DesktopSession.h"
 #include "HelpEngine.h"
 #include "Match.h"
 #include "ProgramState.h"
@@ -206,12 +207,27 @@ void DestroyProgram() {
 }
 
 int ZemlokMain(int argc, char** argv, const std::function<void()>& started) {
+    ExitWhenNoDisplay(argc > 0 ? argv[0] : nullptr);
     QApplication app(argc, argv);
+    DisplayOpened();
     QtPlatform platform;
+    // Ended by the session as by the main window's close, at any moment: a
+    // running game is told to stop, and also to leave the dialog it may be
+    // waiting on (the answer dialog's loop ends only for a new game); every
+    // window goes and nothing more is shown.
+    EndOnTerminationSignals([&platform] {
+        if (State.GameLoopRunning) State.RestartRequested = true;
+        RequestQuit();
+        platform.Halt();
+    });
     CreateProgram(platform);
-    Form1->show();
-    if (started) started();
-    app.exec();
+    // A signal while the state was initialised has ended the program before
+    // its message loop ran.
+    if (!platform.Halted()) {
+        Form1->show();
+        if (started) started();
+        app.exec();
+    }
     DestroyProgram();
     return 0;
 }

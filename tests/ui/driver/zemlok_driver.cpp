@@ -26,6 +26,7 @@
 #include <QSocketNotifier>
 #include <QTimer>
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -91,12 +92,32 @@ struct Scenario {
     std::function<QString(const QString& title)> messageBox; // the button to press
     std::function<void()> thinking;                          // "Thinking" shown
     std::function<void(const QString& command)> command;     // a line on stdin
+    // Where set, these run instead of answering the first message box, the
+    // guess dialog, the answer dialog or another dialog, which stay open.
+    std::function<void()> atBox, atGuessDialog, atAnswerDialog, atDialog;
     int guessTurn = 0;
     bool findSecret = false; // the first guess is the computer's number
 };
 
 Scenario scenario;
 int waits = 0;
+
+// Runs a one-time action in place of the answer; true when there was one.
+bool Hold(std::function<void()>& action) {
+    if (!action) return false;
+    Later(std::move(action));
+    action = nullptr;
+    return true;
+}
+
+// The session's signal, sent to the program itself at the chosen moment.
+QElapsedTimer signalClock;
+int sessionSignal = SIGTERM;
+void SendSignal() {
+    Say(QStringLiteral("signal %1").arg(sessionSignal));
+    signalClock.start();
+    kill(getpid(), sessionSignal);
+}
 
 class Watcher final : public QObject {
 public:
@@ -113,19 +134,23 @@ public:
             if (scenario.thinking) Later(scenario.thinking);
         } else if (auto* box = qobject_cast<QMessageBox*>(widget)) {
             Say(QStringLiteral("box %1: %2").arg(box->windowTitle(), box->text()));
+            if (Hold(scenario.atBox)) return false;
             const QString button = scenario.messageBox ? scenario.messageBox(box->windowTitle()) : QStringLiteral("&OK");
             Later([box, button] { ClickButton(box, button); });
         } else if (auto* dialog = qobject_cast<QDialog*>(widget)) {
             if (dialog == GuessDlg) {
                 Say(QStringLiteral("guess dialog"));
+                if (Hold(scenario.atGuessDialog)) return false;
                 Later([dialog] {
                     EnterGuess(dialog, scenario.findSecret ? State.SecretNumber.Text : NextGuess(scenario.guessTurn++));
                 });
             } else if (dialog == CompGuess) {
                 Say(QStringLiteral("answer dialog"));
+                if (Hold(scenario.atAnswerDialog)) return false;
                 Later([dialog] { AnswerHonestly(dialog); });
             } else {
                 Say(QStringLiteral("dialog %1").arg(dialog->windowTitle()));
+                Hold(scenario.atDialog);
             }
         }
         return false;
@@ -247,6 +272,29 @@ bool Choose(const QString& name) {
         };
         s.command = OnCommand;
         s.messageBox = Yes;
+    } else if (name.startsWith("signal-")) {
+        // signal-<moment>-<term|int|hup>: the session ends the program at
+        // that moment; boxes and dialogs shown meanwhile are answered as
+        // usual, the one open at the moment stays open.
+        const QString moment = name.section('-', 1, 1);
+        const QString which = name.section('-', 2, 2);
+        sessionSignal = which == "int" ? SIGINT : which == "hup" ? SIGHUP : SIGTERM;
+        s.started = [moment] {
+            State.StartOrder = moment == "answer" || moment == "thinking" ? 1 : 0; // who starts
+            if (moment == "idle") Later(SendSignal);
+            else StartMatch();
+        };
+        s.atWait = [moment](int) {
+            if (moment == "wait") SendSignal();
+            else if (moment == "statistics") Trigger(Form1->Statistics1);
+            else if (moment == "confirm") Trigger(Form1->Exit1);
+            else Form1->GBut->click();
+        };
+        if (moment == "message" || moment == "confirm") s.atBox = SendSignal;
+        if (moment == "guess") s.atGuessDialog = SendSignal;
+        if (moment == "answer") s.atAnswerDialog = SendSignal;
+        if (moment == "statistics") s.atDialog = SendSignal;
+        if (moment == "thinking") s.thinking = SendSignal;
     } else if (name == "startup") {
         s.started = [] { Later([] { Say("shown"); QCoreApplication::exit(0); }); };
     } else {
@@ -293,6 +341,7 @@ int main(int argc, char** argv) {
         });
         if (scenario.started) scenario.started();
     });
+    if (signalClock.isValid()) Say(QStringLiteral("ended %1 ms after the signal").arg(signalClock.elapsed()));
     Say(QStringLiteral("exit %1").arg(code));
     return code;
 }
