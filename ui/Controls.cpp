@@ -9,6 +9,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QStyleOptionButton>
+#include <QTimer>
 #include <QWindow>
 
 #ifdef ZEMLOK_HAVE_XCB
@@ -124,6 +125,18 @@ void CentreOuterWindow(QWidget* window) {
     // client area.
     const bool ownFrameKnown = window->windowHandle() && !window->windowHandle()->frameMargins().isNull();
     window->move(ownFrameKnown ? outerTopLeft : outerTopLeft + QPoint(frame.left(), frame.top()));
+    if (!frame.isNull() || QGuiApplication::platformName() != QLatin1String("xcb")) return;
+    // No window framed yet to learn the frame from: centre again once the
+    // window manager has framed this one.
+    auto* wait = new QTimer(window);
+    wait->setInterval(10);
+    QObject::connect(wait, &QTimer::timeout, window, [window, wait, tries = 0]() mutable {
+        const bool framed = window->windowHandle() && !window->windowHandle()->frameMargins().isNull();
+        if (framed && window->isVisible()) CentreOuterWindow(window);
+        if (framed || !window->isVisible() || ++tries >= 200) wait->deleteLater();
+        if (framed || !window->isVisible() || tries >= 200) wait->stop();
+    });
+    wait->start();
 }
 
 // RadioGroup

@@ -13,6 +13,7 @@
 #include "Unit5.h"
 #include "Unit6.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -24,6 +25,9 @@
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
+
+#include <fontconfig/fontconfig.h>
+#include <thread>
 
 TForm1* Form1 = nullptr;
 
@@ -183,6 +187,9 @@ void CreateProgram(QtPlatform& platform) {
     // The program ends when asked to, never merely because a window closed.
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setFont(SystemFont());
+    // The menu stays in the main window, never in a desktop's global menu
+    // bar; this also spares the start-up the session bus query for one.
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
 
     Form1 = new TForm1;
     OpDialog = new TOpDialog(Form1);
@@ -210,6 +217,12 @@ int ZemlokMain(int argc, char** argv, const std::function<void()>& started) {
     ExitWhenNoDisplay(argc > 0 ? argv[0] : nullptr);
     QApplication app(argc, argv);
     DisplayOpened();
+    // Two waits of the start-up overlap: fontconfig reads its configuration
+    // and font lists (needed before the first text is measured) while the
+    // accessibility bridge waits for its connection to the session bus.
+    std::thread fontConfiguration([] { FcInit(); });
+    QAccessible::isActive();
+    fontConfiguration.join();
     QtPlatform platform;
     // Ended by the session as by the main window's close, at any moment: a
     // running game is told to stop, and also to leave the dialog it may be

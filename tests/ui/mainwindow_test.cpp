@@ -31,7 +31,6 @@
 #include <QTest>
 #include <QTextBrowser>
 #include <QTimer>
-#include <QWindow>
 
 #include <functional>
 #include <memory>
@@ -39,19 +38,7 @@
 
 namespace {
 
-// Runs `action` once the window manager has framed the window (at once where
-// there is none, as offscreen), so that its outer frame can be measured.
-void WhenFramed(QWidget* window, std::function<void()> action, int tries = 300) {
-    const bool framed = QGuiApplication::platformName() != QLatin1String("xcb") ||
-                        (window->windowHandle() && !window->windowHandle()->frameMargins().isNull());
-    if (framed || tries == 0) {
-        QTimer::singleShot(0, window, std::move(action));
-        return;
-    }
-    QTimer::singleShot(10, window, [window, action = std::move(action), tries]() mutable {
-        WhenFramed(window, std::move(action), tries - 1);
-    });
-}
+bool OnDesktop() { return QGuiApplication::platformName() == QLatin1String("xcb"); }
 
 struct ShownBox {
     QString title;
@@ -84,7 +71,7 @@ public:
             Record(box);
             if (inspect) inspect(box);
             const QString button = answer;
-            WhenFramed(box, [box, button] {
+            QTimer::singleShot(0, box, [box, button] {
                 if (button.isEmpty()) {
                     QTest::keyClick(box, Qt::Key_Escape);
                     return;
@@ -109,7 +96,7 @@ private:
         if (box->defaultButton()) shown.defaultButton = box->defaultButton()->text();
         if (box->escapeButton()) shown.escapeButton = box->escapeButton()->text();
         shown.modality = box->windowModality();
-        WhenFramed(box, [this, box] {
+        QTimer::singleShot(0, box, [this, box] {
             boxes.back().frame = box->frameGeometry();
             boxes.back().screenCentre = box->screen()->availableGeometry().center();
         });
@@ -199,10 +186,9 @@ private slots:
         QCOMPARE(Form1->centralWidget()->size(), QSize(217, 370));
         QCOMPARE(Form1->minimumSize(), Form1->maximumSize());
         QCOMPARE(Form1->height(), 370 + Form1->menuBar()->height());
-        // The outer window, title bar and frame included, stands there.
-        if (QGuiApplication::platformName() == QLatin1String("xcb"))
-            QTRY_VERIFY_WITH_TIMEOUT(!Form1->windowHandle()->frameMargins().isNull(), 5000);
-        QCOMPARE(Form1->frameGeometry().topLeft(), QPoint(416, 39));
+        // The outer window, title bar and frame included, stands there (on a
+        // desktop once the window manager has framed it).
+        QTRY_COMPARE_WITH_TIMEOUT(Form1->frameGeometry().topLeft(), QPoint(416, 39), 5000);
     }
 
     void historyBoxComesFirstInTabOrderThenEnterGuess() {
@@ -249,10 +235,14 @@ private slots:
         QCOMPARE(box.icon, QMessageBox::NoIcon);
         QCOMPARE(box.buttons, QStringList{"&OK"});
         QCOMPARE(box.modality, Qt::ApplicationModal);
-        QVERIFY2((box.frame.center() - box.screenCentre).manhattanLength() <= 2,
-                 qPrintable(QStringLiteral("the box is not centred on the screen: centre %1,%2, screen %3,%4")
-                                .arg(box.frame.center().x()).arg(box.frame.center().y())
-                                .arg(box.screenCentre.x()).arg(box.screenCentre.y())));
+        // Offscreen the frame is known at once; on a desktop the window
+        // manager's frame is read back from the X server by window_manager_test.
+        if (!OnDesktop()) {
+            QVERIFY2((box.frame.center() - box.screenCentre).manhattanLength() <= 2,
+                     qPrintable(QStringLiteral("the box is not centred on the screen: centre %1,%2, screen %3,%4")
+                                    .arg(box.frame.center().x()).arg(box.frame.center().y())
+                                    .arg(box.screenCentre.x()).arg(box.screenCentre.y())));
+        }
     }
 
     void gameMessageGoesThroughThePlainBox() {
@@ -276,7 +266,7 @@ private slots:
         QCOMPARE(box.defaultButton, QStringLiteral("&Yes"));
         QCOMPARE(box.escapeButton, QStringLiteral("&No"));
         QCOMPARE(box.modality, Qt::ApplicationModal);
-        QVERIFY((box.frame.center() - box.screenCentre).manhattanLength() <= 2);
+        if (!OnDesktop()) QVERIFY((box.frame.center() - box.screenCentre).manhattanLength() <= 2);
     }
 
     void exitConfirmationKeys_data() {
