@@ -9,10 +9,14 @@
 // Scenarios that stay open read commands from standard input ("close",
 // "exit-yes"), so the program idles in a real blocking wait meanwhile.
 #include "NumberRecord.h"
+#include "Platform.h"
 #include "ProgramState.h"
 #include "Unit1.h"
+#include "Unit2.h"
+#include "Unit3.h"
 #include "Unit4.h"
 #include "Unit5.h"
+#include "Unit6.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -184,6 +188,50 @@ void OnCommand(const QString& command) {
     if (command == QLatin1String("exit-yes")) Trigger(Form1->Exit1);
 }
 
+// For pictures of every window: "show <window>" opens it as the program
+// does and leaves it open, then says "picture <window> <X window id>" once
+// it has had time to paint; "hide" closes it again.
+void ShowForPicture(const QString& window) {
+    auto ready = [window] {
+        QTimer::singleShot(500, qApp, [window] {
+            QWidget* shown = QApplication::activeModalWidget() ? QApplication::activeModalWidget() : Form1;
+            Say(QStringLiteral("picture %1 %2").arg(window).arg(shown->winId()));
+        });
+    };
+    if (window == "main-window") {
+        ready();
+    } else if (window == "guess-dialog") {
+        // Two digits picked: the caption shows the guess as it grows.
+        scenario.atGuessDialog = [ready] {
+            GuessDlg->RadioGroup1->SetItemIndex(4);
+            GuessDlg->RadioGroup2->SetItemIndex(9);
+            ready();
+        };
+        Later([] { Form1->GBut->click(); });
+    } else if (window == "answer-dialog") {
+        scenario.atAnswerDialog = ready;
+        Later([] {
+            State.ComputerGuess = ParseNumber("5079");
+            CompGuess->exec();
+        });
+    } else if (window == "message-box") {
+        scenario.atBox = ready;
+        Later([] { Ui().ShowMessage("Computer Guess Is:5079"); });
+    } else {
+        QDialog* dialog = window == "options" ? static_cast<QDialog*>(OpDialog)
+                          : window == "statistics" ? static_cast<QDialog*>(StatBox)
+                                                   : static_cast<QDialog*>(AboutBox);
+        scenario.atDialog = ready;
+        Later([dialog] { dialog->exec(); });
+    }
+}
+
+void HidePicture() {
+    QWidget* shown = QApplication::activeModalWidget();
+    if (auto* box = qobject_cast<QMessageBox*>(shown)) box->buttons().front()->click();
+    else if (auto* dialog = qobject_cast<QDialog*>(shown)) dialog->done(QDialog::Rejected);
+}
+
 bool Choose(const QString& name) {
     Scenario& s = scenario;
     if (name == "exit-yes-idle") {
@@ -270,7 +318,11 @@ bool Choose(const QString& name) {
                     .arg(frame.x()).arg(frame.y()).arg(frame.width()).arg(frame.height())
                     .arg(PeakResidentKiB()));
         };
-        s.command = OnCommand;
+        s.command = [](const QString& command) {
+            if (command.startsWith(QLatin1String("show "))) ShowForPicture(command.mid(5));
+            else if (command == QLatin1String("hide")) HidePicture();
+            else OnCommand(command);
+        };
         s.messageBox = Yes;
     } else if (name.startsWith("signal-")) {
         // signal-<moment>-<term|int|hup>: the session ends the program at
