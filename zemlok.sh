@@ -6,7 +6,7 @@
 set -eu
 cd "$(dirname "$0")"
 
-PACKAGES="cmake g++ make qt6-base-dev libgl-dev libgtest-dev libbenchmark-dev xvfb xauth x11-utils openbox desktop-file-utils appstream libxcb1-dev xdotool wmctrl"
+PACKAGES="cmake g++ make qt6-base-dev libgl-dev libgtest-dev libbenchmark-dev xvfb xauth x11-utils openbox desktop-file-utils appstream libxcb1-dev libfontconfig-dev xdotool wmctrl"
 
 setup() {
     missing=""
