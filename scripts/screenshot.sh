@@ -1,9 +1,12 @@
 #!/bin/sh
-# Takes a screenshot of the main window during a match, on a virtual X
-# display, and saves it as docs/screenshot.png.
+# Takes pictures of every window as a player sees it, frame and title bar
+# included: the main window during a match (four turns played), the guess
+# dialog with two digits picked, the answer dialog, Options, Statistics,
+# About and a message box, at scale 1 and 2, on a virtual X display with
+# the openbox window manager (tests/desktop/xsession.sh). Saves them as
+# docs/<window>.png and docs/<window>@2x.png.
 #   scripts/screenshot.sh [build folder]     (default: build)
-# Needs xvfb-run and ImageMagick's import; with openbox installed the window
-# gets a title bar and frame, as on a desktop.
+# Needs Xvfb, openbox and ImageMagick's import.
 set -eu
 cd "$(dirname "$0")/.."
 build=${1:-build}
@@ -12,35 +15,49 @@ if [ ! -x "$driver" ]; then
     cmake -S . -B "$build" >/dev/null
     cmake --build "$build" -j4 --target zemlok_driver
 fi
-for tool in xvfb-run import; do
-    command -v "$tool" >/dev/null || { echo "screenshot.sh: $tool is missing" >&2; exit 1; }
-done
+command -v import >/dev/null || { echo "screenshot.sh: ImageMagick's import is missing" >&2; exit 1; }
 mkdir -p docs
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-export DRIVER="$driver" WORK="$work" OUT="$PWD/docs/screenshot.png"
-xvfb-run -a -s "-screen 0 1024x768x24" sh -c '
-    set -eu
-    mkfifo "$WORK/in"
-    if command -v openbox >/dev/null; then
-        openbox >/dev/null 2>&1 &
-        sleep 0.5
-    fi
-    QT_QPA_PLATFORM=xcb "$DRIVER" play <"$WORK/in" >"$WORK/out" 2>"$WORK/err" &
-    pid=$!
-    exec 3>"$WORK/in"
-    tries=0
-    until grep -q "^ready" "$WORK/out"; do
-        tries=$((tries + 1))
-        [ $tries -le 600 ] || { echo "the game never got ready:" >&2; cat "$WORK/out" "$WORK/err" >&2; exit 1; }
-        sleep 0.1
-    done
-    set -- $(grep "^ready" "$WORK/out")
-    # Let the window finish painting after the last box closed.
-    sleep 0.5
-    import -window root -crop "${4}x${5}+${2}+${3}" +repage "$OUT"
-    echo close >&3
-    wait $pid
-'
-echo "saved docs/screenshot.png"
+export DRIVER="$driver" WORK="$work" DOCS="$PWD/docs"
+for scale in 1 2; do
+    suffix=""
+    [ "$scale" = 1 ] || suffix="@${scale}x"
+    SUFFIX="$suffix" tests/desktop/xsession.sh --scale "$scale" -- sh -c '
+        set -eu
+        rm -f "$WORK/in" "$WORK/out"
+        mkfifo "$WORK/in"
+        "$DRIVER" play <"$WORK/in" >"$WORK/out" 2>"$WORK/err" &
+        pid=$!
+        exec 3>"$WORK/in"
+        await() { # await <line prefix>: the line, once the driver has said it
+            tries=0
+            until grep -q "^$1" "$WORK/out"; do
+                tries=$((tries + 1))
+                [ $tries -le 600 ] || { echo "never saw \"$1\":" >&2; cat "$WORK/out" "$WORK/err" >&2; exit 1; }
+                sleep 0.1
+            done
+            grep "^$1" "$WORK/out" | tail -n 1
+        }
+        number() { sed -n "s/^ *$1: *\(-*[0-9]*\).*/\1/p"; }
+        await ready >/dev/null
+        for window in main-window guess-dialog answer-dialog options statistics about message-box; do
+            echo "show $window" >&3
+            set -- $(await "picture $window")
+            id=$3
+            # The outer window: the client area grown by the frame extents.
+            info=$(xwininfo -id "$id")
+            set -- $(xprop -id "$id" _NET_FRAME_EXTENTS | sed "s/.*= *//; s/,/ /g")
+            x=$(($(echo "$info" | number "Absolute upper-left X") - $1))
+            y=$(($(echo "$info" | number "Absolute upper-left Y") - $3))
+            w=$(($(echo "$info" | number Width) + $1 + $2))
+            h=$(($(echo "$info" | number Height) + $3 + $4))
+            import -window root -crop "${w}x${h}+${x}+${y}" +repage "$DOCS/$window$SUFFIX.png"
+            echo "saved docs/$window$SUFFIX.png (${w}x${h})"
+            [ "$window" = main-window ] || echo hide >&3
+        done
+        echo close >&3
+        wait $pid
+    '
+done

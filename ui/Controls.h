@@ -35,6 +35,18 @@ QFont SystemFont(bool bold = false);
 // Black text on the widget and everything inside it.
 void SetBlackText(QWidget* widget);
 
+// Gives a top-level window's border to the window manager at each showing,
+// from its window flags: a title bar and a thin border, the window menu,
+// minimize and close as the flags ask, never maximize or resizing for a
+// window of fixed size. (Qt's own hints always allow resizing, and leave a
+// title bar without buttons to the window manager's defaults.)
+void UseBorderHints(QWidget* window);
+
+// Moves a window about to be shown so that its whole outer window, title bar
+// and frame included, stands in the middle of its screen. Until the window
+// manager has framed it once, its frame is taken to be the main window's.
+void CentreOuterWindow(QWidget* window);
+
 // A titled frame holding radio items in columns; at most one is selected.
 // Click is raised whenever an item becomes selected: by the mouse, the arrow
 // keys or SetItemIndex. Clearing (-1) and re-selecting the selected item
@@ -164,6 +176,8 @@ protected:
 
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    // A form without a close button ignores the window manager's close.
+    void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -25,16 +25,13 @@ public:
     explicit CentredMessageBox(QWidget* parent) : QMessageBox(parent) {
         setWindowModality(Qt::ApplicationModal);
         setFont(SystemFont());
+        UseBorderHints(this);
     }
 
 protected:
     void showEvent(QShowEvent* event) override {
         QMessageBox::showEvent(event);
-        QScreen* screen = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
-        if (!screen) return;
-        const QRect area = screen->availableGeometry();
-        const QSize frame = frameGeometry().size();
-        move(area.x() + (area.width() - frame.width()) / 2, area.y() + (area.height() - frame.height()) / 2);
+        CentreOuterWindow(this);
     }
 };
 

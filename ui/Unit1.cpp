@@ -2,6 +2,7 @@
 
 #include "Commands.h"
 #include "Controls.h"
+#include "DesktopSession.h"
 #include "HelpEngine.h"
 #include "Match.h"
 #include "PictureLabel.h"
@@ -29,6 +30,8 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <fontconfig/fontconfig.h>
+#include <thread>
 
 TForm1* Form1 = nullptr;
 
@@ -181,6 +184,13 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     ConnectCommand(AboutZemlok1, &TForm1::AboutZemlok1Click);
     connect(GBut, &QPushButton::clicked, this, &TForm1::GButClick);
 
+    // A fixed single border: minimize and close, no maximize.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    UseBorderHints(this);
+    // The outer window stands at 416,39. The size settles first: a resize
+    // after the move would place the client area there instead.
+    layout()->activate();
     move(416, 39);
 }
 
@@ -273,6 +283,9 @@ void CreateProgram(QtPlatform& platform) {
     // The program ends when asked to, never merely because a window closed.
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setFont(SystemFont());
+    // The menu stays in the main window, never in a desktop's global menu
+    // bar; this also spares the start-up the session bus query for one.
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
 
     Form1 = new TForm1;
     OpDialog = new TOpDialog(Form1);
@@ -297,12 +310,33 @@ void DestroyProgram() {
 }
 
 int ZemlokMain(int argc, char** argv, const std::function<void()>& started) {
+    ExitWhenNoDisplay(argc > 0 ? argv[0] : nullptr);
     QApplication app(argc, argv);
+    DisplayOpened();
+    // Two waits of the start-up overlap: fontconfig reads its configuration
+    // and font lists (needed before the first text is measured) while the
+    // accessibility bridge waits for its connection to the session bus.
+    std::thread fontConfiguration([] { FcInit(); });
+    QAccessible::isActive();
+    fontConfiguration.join();
     QtPlatform platform;
+    // Ended by the session as by the main window's close, at any moment: a
+    // running game is told to stop, and also to leave the dialog it may be
+    // waiting on (the answer dialog's loop ends only for a new game); every
+    // window goes and nothing more is shown.
+    EndOnTerminationSignals([&platform] {
+        if (State.GameLoopRunning) State.RestartRequested = true;
+        RequestQuit();
+        platform.Halt();
+    });
     CreateProgram(platform);
-    Form1->show();
-    if (started) started();
-    app.exec();
+    // A signal while the state was initialised has ended the program before
+    // its message loop ran.
+    if (!platform.Halted()) {
+        Form1->show();
+        if (started) started();
+        app.exec();
+    }
     DestroyProgram();
     return 0;
 }

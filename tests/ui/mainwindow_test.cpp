@@ -38,6 +38,8 @@
 
 namespace {
 
+bool OnDesktop() { return QGuiApplication::platformName() == QLatin1String("xcb"); }
+
 struct ShownBox {
     QString title;
     QString text;
@@ -172,7 +174,9 @@ private slots:
         QCOMPARE(Form1->centralWidget()->size(), QSize(217, 370));
         QCOMPARE(Form1->minimumSize(), Form1->maximumSize());
         QCOMPARE(Form1->height(), 370 + Form1->menuBar()->height());
-        QCOMPARE(Form1->pos(), QPoint(416, 39));
+        // The outer window, title bar and frame included, stands there (on a
+        // desktop once the window manager has framed it).
+        QTRY_COMPARE_WITH_TIMEOUT(Form1->frameGeometry().topLeft(), QPoint(416, 39), 5000);
     }
 
     void historyBoxComesFirstInTabOrderThenEnterGuess() {
@@ -219,10 +223,14 @@ private slots:
         QCOMPARE(box.icon, QMessageBox::NoIcon);
         QCOMPARE(box.buttons, QStringList{"&OK"});
         QCOMPARE(box.modality, Qt::ApplicationModal);
-        QVERIFY2((box.frame.center() - box.screenCentre).manhattanLength() <= 2,
-                 qPrintable(QStringLiteral("the box is not centred on the screen: centre %1,%2, screen %3,%4")
-                                .arg(box.frame.center().x()).arg(box.frame.center().y())
-                                .arg(box.screenCentre.x()).arg(box.screenCentre.y())));
+        // Offscreen the frame is known at once; on a desktop the window
+        // manager's frame is read back from the X server by window_manager_test.
+        if (!OnDesktop()) {
+            QVERIFY2((box.frame.center() - box.screenCentre).manhattanLength() <= 2,
+                     qPrintable(QStringLiteral("the box is not centred on the screen: centre %1,%2, screen %3,%4")
+                                    .arg(box.frame.center().x()).arg(box.frame.center().y())
+                                    .arg(box.screenCentre.x()).arg(box.screenCentre.y())));
+        }
     }
 
     void gameMessageGoesThroughThePlainBox() {
@@ -246,7 +254,7 @@ private slots:
         QCOMPARE(box.defaultButton, QStringLiteral("&Yes"));
         QCOMPARE(box.escapeButton, QStringLiteral("&No"));
         QCOMPARE(box.modality, Qt::ApplicationModal);
-        QVERIFY((box.frame.center() - box.screenCentre).manhattanLength() <= 2);
+        if (!OnDesktop()) QVERIFY((box.frame.center() - box.screenCentre).manhattanLength() <= 2);
     }
 
     void exitConfirmationKeys_data() {

@@ -1,6 +1,7 @@
 // The real program run as a child process (through zemlok_driver, which
 // plays a scenario on the real start-up): every way of ending it ends with
-// exit code 0 and shows nothing more, and a game waiting for the player's
+// exit code 0 and shows nothing more (a session's signal too), without a
+// display it says so and ends with code 1, and a game waiting for the player's
 // guess sleeps instead of spinning.
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -8,6 +9,7 @@
 #include <QProcess>
 #include <QTest>
 
+#include <csignal>
 #include <unistd.h>
 
 namespace {
@@ -108,6 +110,102 @@ private slots:
         QVERIFY2(extra < 0, qPrintable("still showed \"" + run.lines.value(extra) + "\" at the end:\n  " + transcript));
         QVERIFY2(Find(run.lines, QStringLiteral("exit 0")) >= 0,
                  qPrintable("the start-up did not return 0:\n  " + transcript));
+    }
+
+    // The session's SIGTERM (a logout), SIGINT and SIGHUP end the program as
+    // the main window's close does, at whatever moment they come: exit code
+    // 0, within a second, and no box or dialog after them.
+    void sessionSignalEndsTheProgramAtAnyMoment_data() {
+        QTest::addColumn<QString>("scenario");
+        QTest::newRow("SIGTERM, no game") << "signal-idle-term";
+        QTest::newRow("SIGINT, waiting for a guess") << "signal-wait-int";
+        QTest::newRow("SIGHUP, rating message box open") << "signal-message-hup";
+        QTest::newRow("SIGTERM, guess dialog open") << "signal-guess-term";
+        QTest::newRow("SIGTERM, answer dialog open") << "signal-answer-term";
+        QTest::newRow("SIGINT, answer dialog open") << "signal-answer-int";
+        QTest::newRow("SIGTERM, computer thinking") << "signal-thinking-term";
+        QTest::newRow("SIGHUP, statistics box open during a game") << "signal-statistics-hup";
+        QTest::newRow("SIGTERM, Exit's question open") << "signal-confirm-term";
+    }
+
+    void sessionSignalEndsTheProgramAtAnyMoment() {
+        QFETCH(QString, scenario);
+        const Run run = RunScenario(scenario);
+        const QString transcript = run.lines.join(QStringLiteral("\n  "));
+        QVERIFY2(!run.crashed, qPrintable("the program was killed; it showed:\n  " + transcript));
+        QVERIFY2(run.exitCode == 0,
+                 qPrintable(QStringLiteral("exit code %1; it showed:\n  ").arg(run.exitCode) + transcript));
+        const int signal = Find(run.lines, QStringLiteral("signal "));
+        QVERIFY2(signal >= 0, qPrintable("the moment never came; it showed:\n  " + transcript));
+        for (const QString& shown : {QStringLiteral("box"), QStringLiteral("dialog"), QStringLiteral("wait")}) {
+            const int after = Find(run.lines, shown, signal + 1);
+            QVERIFY2(after < 0, qPrintable("still showed \"" + run.lines.value(after) + "\":\n  " + transcript));
+        }
+        const int ended = Find(run.lines, QStringLiteral("ended "), signal);
+        QVERIFY2(ended >= 0, qPrintable("the message loop never returned:\n  " + transcript));
+        const int ms = run.lines[ended].section(' ', 1, 1).toInt();
+        QVERIFY2(ms <= 1000, qPrintable(run.lines[ended]));
+    }
+
+    // The same signals from outside, as a session manager or `kill` sends
+    // them to a game waiting for the player.
+    void signalFromOutsideEndsWithCodeZero_data() {
+        QTest::addColumn<int>("signal");
+        QTest::newRow("SIGTERM") << int(SIGTERM);
+        QTest::newRow("SIGINT") << int(SIGINT);
+        QTest::newRow("SIGHUP") << int(SIGHUP);
+    }
+
+    void signalFromOutsideEndsWithCodeZero() {
+        QFETCH(int, signal);
+        QProcess process;
+        process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        process.start(DriverPath(), {QStringLiteral("idle")});
+        QVERIFY(process.waitForStarted(10000));
+        QString output;
+        QElapsedTimer ready;
+        ready.start();
+        while (!output.contains(QStringLiteral("pid ")) && ready.elapsed() < 60000) {
+            process.waitForReadyRead(1000);
+            output += QString::fromLocal8Bit(process.readAllStandardOutput());
+        }
+        QVERIFY2(output.contains(QStringLiteral("pid ")), qPrintable("the game never waited for a guess:\n" + output));
+        ::kill(static_cast<pid_t>(process.processId()), signal);
+        const bool ended = process.waitForFinished(10000);
+        if (!ended) process.kill();
+        QVERIFY2(ended, "the program did not end");
+        QVERIFY2(process.exitStatus() == QProcess::NormalExit, "the signal killed the program");
+        QCOMPARE(process.exitCode(), 0);
+    }
+
+    // Without a display the program says so in one plain line and ends with
+    // code 1, rather than aborting.
+    void noDisplayIsOneLineAndCodeOne_data() {
+        QTest::addColumn<QString>("display"); // empty: DISPLAY unset
+        QTest::newRow("DISPLAY unset") << QString();
+        QTest::newRow("a display that cannot be opened") << QStringLiteral(":4711");
+    }
+
+    void noDisplayIsOneLineAndCodeOne() {
+        QFETCH(QString, display);
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        if (display.isEmpty()) environment.remove(QStringLiteral("DISPLAY"));
+        else environment.insert(QStringLiteral("DISPLAY"), display);
+        QProcess process;
+        process.setProcessEnvironment(environment);
+        process.start(DriverPath(), {QStringLiteral("startup")});
+        QVERIFY(process.waitForStarted(10000));
+        QVERIFY(process.waitForFinished(30000));
+        const QString errors = QString::fromLocal8Bit(process.readAllStandardError());
+        const QString output = QString::fromLocal8Bit(process.readAllStandardOutput());
+        QVERIFY2(process.exitStatus() == QProcess::NormalExit, qPrintable("the program aborted:\n" + errors));
+        QCOMPARE(process.exitCode(), 1);
+        const QStringList lines = errors.split('\n', Qt::SkipEmptyParts);
+        QVERIFY2(lines.size() == 1 && lines.front() == QStringLiteral("zemlok_driver: no display could be opened"),
+                 qPrintable("it printed:\n" + errors));
+        QVERIFY2(!output.contains(QStringLiteral("shown")), qPrintable(output));
     }
 
     // A game waiting for the player's guess must sleep in a blocking wait:

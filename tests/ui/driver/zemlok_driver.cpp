@@ -9,10 +9,14 @@
 // Scenarios that stay open read commands from standard input ("close",
 // "exit-yes"), so the program idles in a real blocking wait meanwhile.
 #include "NumberRecord.h"
+#include "Platform.h"
 #include "ProgramState.h"
 #include "Unit1.h"
+#include "Unit2.h"
+#include "Unit3.h"
 #include "Unit4.h"
 #include "Unit5.h"
+#include "Unit6.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -26,6 +30,7 @@
 #include <QSocketNotifier>
 #include <QTimer>
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -91,12 +96,32 @@ struct Scenario {
     std::function<QString(const QString& title)> messageBox; // the button to press
     std::function<void()> thinking;                          // "Thinking" shown
     std::function<void(const QString& command)> command;     // a line on stdin
+    // Where set, these run instead of answering the first message box, the
+    // guess dialog, the answer dialog or another dialog, which stay open.
+    std::function<void()> atBox, atGuessDialog, atAnswerDialog, atDialog;
     int guessTurn = 0;
     bool findSecret = false; // the first guess is the computer's number
 };
 
 Scenario scenario;
 int waits = 0;
+
+// Runs a one-time action in place of the answer; true when there was one.
+bool Hold(std::function<void()>& action) {
+    if (!action) return false;
+    Later(std::move(action));
+    action = nullptr;
+    return true;
+}
+
+// The session's signal, sent to the program itself at the chosen moment.
+QElapsedTimer signalClock;
+int sessionSignal = SIGTERM;
+void SendSignal() {
+    Say(QStringLiteral("signal %1").arg(sessionSignal));
+    signalClock.start();
+    kill(getpid(), sessionSignal);
+}
 
 class Watcher final : public QObject {
 public:
@@ -113,19 +138,23 @@ public:
             if (scenario.thinking) Later(scenario.thinking);
         } else if (auto* box = qobject_cast<QMessageBox*>(widget)) {
             Say(QStringLiteral("box %1: %2").arg(box->windowTitle(), box->text()));
+            if (Hold(scenario.atBox)) return false;
             const QString button = scenario.messageBox ? scenario.messageBox(box->windowTitle()) : QStringLiteral("&OK");
             Later([box, button] { ClickButton(box, button); });
         } else if (auto* dialog = qobject_cast<QDialog*>(widget)) {
             if (dialog == GuessDlg) {
                 Say(QStringLiteral("guess dialog"));
+                if (Hold(scenario.atGuessDialog)) return false;
                 Later([dialog] {
                     EnterGuess(dialog, scenario.findSecret ? State.SecretNumber.Text : NextGuess(scenario.guessTurn++));
                 });
             } else if (dialog == CompGuess) {
                 Say(QStringLiteral("answer dialog"));
+                if (Hold(scenario.atAnswerDialog)) return false;
                 Later([dialog] { AnswerHonestly(dialog); });
             } else {
                 Say(QStringLiteral("dialog %1").arg(dialog->windowTitle()));
+                Hold(scenario.atDialog);
             }
         }
         return false;
@@ -162,6 +191,50 @@ void ListenToStdin() {
 void OnCommand(const QString& command) {
     if (command == QLatin1String("close")) CloseWindow();
     if (command == QLatin1String("exit-yes")) Trigger(Form1->Exit1);
+}
+
+// For pictures of every window: "show <window>" opens it as the program
+// does and leaves it open, then says "picture <window> <X window id>" once
+// it has had time to paint; "hide" closes it again.
+void ShowForPicture(const QString& window) {
+    auto ready = [window] {
+        QTimer::singleShot(500, qApp, [window] {
+            QWidget* shown = QApplication::activeModalWidget() ? QApplication::activeModalWidget() : Form1;
+            Say(QStringLiteral("picture %1 %2").arg(window).arg(shown->winId()));
+        });
+    };
+    if (window == "main-window") {
+        ready();
+    } else if (window == "guess-dialog") {
+        // Two digits picked: the caption shows the guess as it grows.
+        scenario.atGuessDialog = [ready] {
+            GuessDlg->RadioGroup1->SetItemIndex(4);
+            GuessDlg->RadioGroup2->SetItemIndex(9);
+            ready();
+        };
+        Later([] { Form1->GBut->click(); });
+    } else if (window == "answer-dialog") {
+        scenario.atAnswerDialog = ready;
+        Later([] {
+            State.ComputerGuess = ParseNumber("5079");
+            CompGuess->exec();
+        });
+    } else if (window == "message-box") {
+        scenario.atBox = ready;
+        Later([] { Ui().ShowMessage("Computer Guess Is:5079"); });
+    } else {
+        QDialog* dialog = window == "options" ? static_cast<QDialog*>(OpDialog)
+                          : window == "statistics" ? static_cast<QDialog*>(StatBox)
+                                                   : static_cast<QDialog*>(AboutBox);
+        scenario.atDialog = ready;
+        Later([dialog] { dialog->exec(); });
+    }
+}
+
+void HidePicture() {
+    QWidget* shown = QApplication::activeModalWidget();
+    if (auto* box = qobject_cast<QMessageBox*>(shown)) box->buttons().front()->click();
+    else if (auto* dialog = qobject_cast<QDialog*>(shown)) dialog->done(QDialog::Rejected);
 }
 
 bool Choose(const QString& name) {
@@ -250,8 +323,35 @@ bool Choose(const QString& name) {
                     .arg(frame.x()).arg(frame.y()).arg(frame.width()).arg(frame.height())
                     .arg(PeakResidentKiB()));
         };
-        s.command = OnCommand;
+        s.command = [](const QString& command) {
+            if (command.startsWith(QLatin1String("show "))) ShowForPicture(command.mid(5));
+            else if (command == QLatin1String("hide")) HidePicture();
+            else OnCommand(command);
+        };
         s.messageBox = Yes;
+    } else if (name.startsWith("signal-")) {
+        // signal-<moment>-<term|int|hup>: the session ends the program at
+        // that moment; boxes and dialogs shown meanwhile are answered as
+        // usual, the one open at the moment stays open.
+        const QString moment = name.section('-', 1, 1);
+        const QString which = name.section('-', 2, 2);
+        sessionSignal = which == "int" ? SIGINT : which == "hup" ? SIGHUP : SIGTERM;
+        s.started = [moment] {
+            State.StartOrder = moment == "answer" || moment == "thinking" ? 1 : 0; // who starts
+            if (moment == "idle") Later(SendSignal);
+            else StartMatch();
+        };
+        s.atWait = [moment](int) {
+            if (moment == "wait") SendSignal();
+            else if (moment == "statistics") Trigger(Form1->Statistics1);
+            else if (moment == "confirm") Trigger(Form1->Exit1);
+            else Form1->GBut->click();
+        };
+        if (moment == "message" || moment == "confirm") s.atBox = SendSignal;
+        if (moment == "guess") s.atGuessDialog = SendSignal;
+        if (moment == "answer") s.atAnswerDialog = SendSignal;
+        if (moment == "statistics") s.atDialog = SendSignal;
+        if (moment == "thinking") s.thinking = SendSignal;
     } else if (name == "startup") {
         s.started = [] { Later([] { Say("shown"); QCoreApplication::exit(0); }); };
     } else {
@@ -298,6 +398,7 @@ int main(int argc, char** argv) {
         });
         if (scenario.started) scenario.started();
     });
+    if (signalClock.isValid()) Say(QStringLiteral("ended %1 ms after the signal").arg(signalClock.elapsed()));
     Say(QStringLiteral("exit %1").arg(code));
     return code;
 }

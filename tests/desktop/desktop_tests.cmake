@@ -1,0 +1,12 @@
+# The desktop tier's own tests, and the window tests that mean more on a real
+# X display with a window manager than offscreen. Included from tests/ui.
+add_executable(window_manager_test ${PROJECT_SOURCE_DIR}/tests/desktop/window_manager_test.cpp)
+target_link_libraries(window_manager_test PRIVATE zemlok_ui Qt6::Test)
+zemlok_desktop_test(desktop_window_manager COMMAND $<TARGET_FILE:window_manager_test>)
+zemlok_desktop_test(desktop_window_manager_scale1.5 SCALE 1.5 COMMAND $<TARGET_FILE:window_manager_test>)
+zemlok_desktop_test(desktop_window_manager_scale2 SCALE 2 COMMAND $<TARGET_FILE:window_manager_test>)
+# The window tests that pass on a real display too. (hostile_input_test does
+# not yet: two of its keyboard rows differ under a window manager.)
+foreach(name aboutbox compguess controls e2e guessdlg mainwindow opdialog program statbox)
+  zemlok_desktop_test(desktop_${name} COMMAND $<TARGET_FILE:${name}_test>)
+endforeach()
