@@ -20,7 +20,10 @@ mkdir -p docs
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-export DRIVER="$driver" WORK="$work" DOCS="$PWD/docs"
+# Message boxes are titled with the program file's name: the driver runs
+# under the program's own name, as a player sees it.
+cp "$driver" "$work/zemlok"
+export DRIVER="$work/zemlok" WORK="$work" DOCS="$PWD/docs"
 for scale in 1 2; do
     suffix=""
     [ "$scale" = 1 ] || suffix="@${scale}x"
