@@ -19,7 +19,9 @@
 namespace {
 
 // A message box that stands in the middle of the screen rather than over
-// its parent, as the game's boxes always have.
+// its parent, as the game's boxes always have. A box with a short text
+// ("You LOST!") is made wide enough for the window manager to show its
+// title beside the window menu and the title-bar buttons.
 class CentredMessageBox final : public QMessageBox {
 public:
     explicit CentredMessageBox(QWidget* parent) : QMessageBox(parent) {
@@ -31,6 +33,11 @@ public:
 protected:
     void showEvent(QShowEvent* event) override {
         QMessageBox::showEvent(event);
+        QFont titleFont = font();
+        titleFont.setBold(true);
+        const QFontMetrics title(titleFont);
+        const int room = title.horizontalAdvance(windowTitle()) + 4 * (title.height() + 8) + 16;
+        if (width() < room) setFixedWidth(room);
         CentreOuterWindow(this);
     }
 };

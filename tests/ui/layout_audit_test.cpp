@@ -385,7 +385,7 @@ std::vector<Row> Rows() {
 }
 
 const QStringList kMessages = {"Anyway,My Number was:9876", "You have one Chance to make it a Tie!",
-                               "That's It! You Won in 99 Turns!", "Liar!!!!!!"};
+                               "That's It! You Won in 99 Turns!", "Liar!!!!!!", "You LOST!"};
 
 void UseStyle(const QString& name) {
     if (QApplication::style()->name().compare(name, Qt::CaseInsensitive) != 0)
@@ -459,6 +459,15 @@ private slots:
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             if (!box) return;
             faults = Audit(box).Run();
+            // The window manager draws the title beside the window menu and
+            // up to three buttons, each about as wide as a line is high.
+            const QFontMetrics title(box->font());
+            const int titleRoom = title.horizontalAdvance(box->windowTitle()) + 4 * title.height();
+            if (box->width() < titleRoom)
+                faults << QStringLiteral("the title \"%1\" has no room: the box is %2 wide, the title bar needs %3")
+                              .arg(box->windowTitle())
+                              .arg(box->width())
+                              .arg(titleRoom);
             box->escapeButton()->click();
         });
         if (text.isEmpty())
