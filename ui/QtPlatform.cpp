@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QFileInfo>
+#include <QGridLayout>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -32,14 +33,22 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override {
+        // The box sizes itself from its layout whenever it lays itself out
+        // again, so the title's room is an item of the layout.
+        if (auto* grid = qobject_cast<QGridLayout*>(layout()); grid && !titleRoom_) {
+            QFont titleFont = font();
+            titleFont.setBold(true);
+            const QFontMetrics title(titleFont);
+            const int room = title.horizontalAdvance(windowTitle()) + 4 * (title.height() + 8) + 16;
+            titleRoom_ = new QSpacerItem(room, 0, QSizePolicy::Fixed, QSizePolicy::Fixed);
+            grid->addItem(titleRoom_, grid->rowCount(), 0, 1, grid->columnCount());
+        }
         QMessageBox::showEvent(event);
-        QFont titleFont = font();
-        titleFont.setBold(true);
-        const QFontMetrics title(titleFont);
-        const int room = title.horizontalAdvance(windowTitle()) + 4 * (title.height() + 8) + 16;
-        if (width() < room) setFixedWidth(room);
         CentreOuterWindow(this);
     }
+
+private:
+    QSpacerItem* titleRoom_ = nullptr;
 };
 
 } // namespace
