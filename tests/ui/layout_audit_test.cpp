@@ -458,7 +458,10 @@ private slots:
         QTimer::singleShot(0, this, [&faults] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             if (!box) return;
-            faults = Audit(box).Run();
+            // The box lays itself out again once it is on the screen.
+            faults.clear();
+            if (!QTest::qWaitForWindowExposed(box)) faults << QStringLiteral("the box never came on the screen");
+            faults += Audit(box).Run();
             // The window manager draws the title beside the window menu and
             // up to three buttons, each about as wide as a line is high.
             const QFontMetrics title(box->font());
