@@ -18,6 +18,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDBusConnection>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QIcon>
@@ -331,24 +332,32 @@ void DestroyProgram() {
 
 int ZemlokMain(int argc, char** argv, const std::function<void()>& started) {
     ExitWhenNoDisplay(argc > 0 ? argv[0] : nullptr);
-    // The start-up's waits overlap with work that needs no window, done on a
-    // second thread: fontconfig reads its configuration while the display
-    // opens; once the application exists Qt lists the fonts, the program's
-    // font is matched and its fallbacks found, and the icon's pictures are
-    // decoded, all while the accessibility bridge waits for its connection
-    // to the session bus.
+    // The start-up's waits overlap with work that needs no window. A second
+    // thread has fontconfig read its configuration while the display opens;
+    // once the application exists it has Qt list the fonts, then decodes
+    // the icon's pictures. On X a third thread opens the connection to the
+    // session bus that the accessibility bridge waits for, while the main
+    // thread loads the program's three fonts (a font's glyphs are kept per
+    // thread, so only the main thread's loading serves its windows).
     std::promise<qreal> applicationMade;
-    std::thread startupWork([ratio = applicationMade.get_future()]() mutable {
+    std::promise<void> fontsListed;
+    std::thread startupWork([ratio = applicationMade.get_future(), &fontsListed]() mutable {
         FcInit();
         const qreal screenRatio = ratio.get();
         QFontDatabase::families();
-        for (bool bold : {false, true}) QFontMetrics(SystemFont(bold)).height();
+        fontsListed.set_value();
         PreparedIconImages = IconImages(screenRatio);
     });
     QApplication app(argc, argv);
     DisplayOpened();
     applicationMade.set_value(app.devicePixelRatio());
+    std::thread sessionBus;
+    if (QGuiApplication::platformName() == QLatin1String("xcb"))
+        sessionBus = std::thread([] { QDBusConnection::sessionBus(); });
+    fontsListed.get_future().wait();
+    for (const QFont& font : {SystemFont(false), SystemFont(true), DialogFont()}) QFontMetrics(font).height();
     QAccessible::isActive();
+    if (sessionBus.joinable()) sessionBus.join();
     startupWork.join();
     QtPlatform platform;
     // Ended by the session as by the main window's close, at any moment: a
