@@ -377,7 +377,9 @@ void Panel::paintEvent(QPaintEvent*) {
     frame(r.adjusted(1, 1, -1, -1), face, dark);   // raised inner bevel
 }
 
-Label::Label(const QString& caption, QWidget* parent) : QLabel(caption, parent) { adjustSize(); }
+Label::Label(const QString& caption, QWidget* parent, Sizing sizing) : QLabel(caption, parent) {
+    if (sizing == Sizing::Now) adjustSize();
+}
 
 void Label::SetCaption(const QString& caption) {
     setText(caption);

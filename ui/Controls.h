@@ -135,10 +135,14 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 };
 
-// A label that sizes itself to its text.
+// A label that sizes itself to its text. A label kept hidden until its
+// caption is set may leave the measuring until SetCaption: measuring the
+// first text in a font loads that font, which a window created hidden at
+// start-up need not pay for before it is first shown.
 class Label : public QLabel {
 public:
-    Label(const QString& caption, QWidget* parent);
+    enum class Sizing { Now, AtSetCaption };
+    Label(const QString& caption, QWidget* parent, Sizing sizing = Sizing::Now);
     void SetCaption(const QString& caption);
 };
 

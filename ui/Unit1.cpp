@@ -18,7 +18,11 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDBusConnection>
+#include <QFontDatabase>
+#include <QFontMetrics>
 #include <QIcon>
+#include <QImage>
 #include <QLabel>
 #include <QLayout>
 #include <QMenu>
@@ -31,26 +35,43 @@
 #include <cmath>
 #include <initializer_list>
 #include <fontconfig/fontconfig.h>
+#include <future>
 #include <thread>
+#include <vector>
 
 TForm1* Form1 = nullptr;
 
 namespace {
 
-// Built from pixmaps: adding files would first look for an icon engine
-// plugin by file suffix, which costs more than decoding the pictures.
-// On a screen with more pixels per point each size is drawn once more with
-// as many device pixels, so that the icon stays sharp where Qt draws it.
-QIcon ProgramIcon() {
-    QIcon icon;
+// The icon's pictures, each size as a separate image: the files of 16, 32,
+// 48 and 64 pixels and, on a screen with more pixels per point, each size
+// drawn once more with as many device pixels, so that the icon stays sharp
+// where Qt draws it. The format is named: a file taken by its suffix would
+// first have every image format plugin loaded and asked whether it reads it.
+std::vector<QImage> IconImages(qreal ratio) {
+    std::vector<QImage> images;
     const std::initializer_list<int> sizes = {16, 32, 48, 64};
-    for (int size : sizes) icon.addPixmap(QPixmap(QStringLiteral(":/zemlok-%1.png").arg(size)));
-    const qreal ratio = qApp->devicePixelRatio();
+    for (int size : sizes) images.push_back(QImage(QStringLiteral(":/zemlok-%1.png").arg(size), "png"));
     for (int size : sizes) {
         const int pixels = qRound(size * ratio);
         if (std::find(sizes.begin(), sizes.end(), pixels) == sizes.end())
-            icon.addPixmap(QPixmap::fromImage(DrawPicture(IconPicture(), QSize(pixels, pixels))));
+            images.push_back(DrawPicture(IconPicture(), QSize(pixels, pixels)));
     }
+    return images;
+}
+
+// Made ready by the start-up's second thread (ZemlokMain) for the pixel
+// ratio of the screen, or empty.
+std::vector<QImage> PreparedIconImages;
+
+// Built from pixmaps: adding files would first look for an icon engine
+// plugin by file suffix, which costs more than decoding the pictures.
+QIcon ProgramIcon() {
+    std::vector<QImage> images = std::move(PreparedIconImages);
+    PreparedIconImages.clear();
+    if (images.empty()) images = IconImages(qApp->devicePixelRatio());
+    QIcon icon;
+    for (const QImage& image : images) icon.addPixmap(QPixmap::fromImage(image));
     return icon;
 }
 
@@ -311,14 +332,33 @@ void DestroyProgram() {
 
 int ZemlokMain(int argc, char** argv, const std::function<void()>& started) {
     ExitWhenNoDisplay(argc > 0 ? argv[0] : nullptr);
+    // The start-up's waits overlap with work that needs no window. A second
+    // thread has fontconfig read its configuration while the display opens;
+    // once the application exists it has Qt list the fonts, then decodes
+    // the icon's pictures. On X a third thread opens the connection to the
+    // session bus that the accessibility bridge waits for, while the main
+    // thread loads the program's three fonts (a font's glyphs are kept per
+    // thread, so only the main thread's loading serves its windows).
+    std::promise<qreal> applicationMade;
+    std::promise<void> fontsListed;
+    std::thread startupWork([ratio = applicationMade.get_future(), &fontsListed]() mutable {
+        FcInit();
+        const qreal screenRatio = ratio.get();
+        QFontDatabase::families();
+        fontsListed.set_value();
+        PreparedIconImages = IconImages(screenRatio);
+    });
     QApplication app(argc, argv);
     DisplayOpened();
-    // Two waits of the start-up overlap: fontconfig reads its configuration
-    // and font lists (needed before the first text is measured) while the
-    // accessibility bridge waits for its connection to the session bus.
-    std::thread fontConfiguration([] { FcInit(); });
+    applicationMade.set_value(app.devicePixelRatio());
+    std::thread sessionBus;
+    if (QGuiApplication::platformName() == QLatin1String("xcb"))
+        sessionBus = std::thread([] { QDBusConnection::sessionBus(); });
+    fontsListed.get_future().wait();
+    for (const QFont& font : {SystemFont(false), SystemFont(true), DialogFont()}) QFontMetrics(font).height();
     QAccessible::isActive();
-    fontConfiguration.join();
+    if (sessionBus.joinable()) sessionBus.join();
+    startupWork.join();
     QtPlatform platform;
     // Ended by the session as by the main window's close, at any moment: a
     // running game is told to stop, and also to leave the dialog it may be

@@ -47,8 +47,9 @@ TStatBox::TStatBox(QWidget* parent) : Form(parent) {
                   {&Label3, "Label3", 64, 104},
                   {&Label4, "Label4", 80, 56},
                   {&Label5, "Label5", 80, 88}};
+    // Each label's caption is set, and the label sized, at every showing.
     for (const auto& l : labels) {
-        *l.label = new Label(QString::fromLatin1(l.caption), this);
+        *l.label = new Label(QString::fromLatin1(l.caption), this, Label::Sizing::AtSetCaption);
         (*l.label)->move(l.left, l.top);
         (*l.label)->setEnabled(false);
         (*l.label)->hide();

@@ -77,6 +77,7 @@ private slots:
     void activationRunsAtEachShowingAndFocusesTheActiveControl();
     void showModalRunsActivationAndReturnsTheResult();
     void positionFixedOrCentredOnceThenWhereTheUserLeftIt();
+    void labelTakesItsTextsSizeAtOnceOrAtItsFirstCaption();
 };
 
 // ItemIndex: another real item selects it and raises Click; -1 clears
@@ -359,6 +360,19 @@ void ControlsTest::positionFixedOrCentredOnceThenWhereTheUserLeftIt() {
     centred.show();
     QCOMPARE(centred.pos(), QPoint(30, 40));
     QCOMPARE(centred.size(), QSize(300, 200));
+}
+
+// A label is exactly as large as its text, from its creation or, when it
+// leaves the measuring, from the first caption set.
+void ControlsTest::labelTakesItsTextsSizeAtOnceOrAtItsFirstCaption() {
+    QWidget parent;
+    Label now(QStringLiteral("A rather long caption"), &parent);
+    QCOMPARE(now.size(), now.sizeHint());
+    Label later(QStringLiteral("A rather long caption"), &parent, Label::Sizing::AtSetCaption);
+    later.SetCaption(QStringLiteral("Average:12.3456789012345"));
+    QCOMPARE(later.size(), later.sizeHint());
+    now.SetCaption(QStringLiteral("Short"));
+    QCOMPARE(now.size(), now.sizeHint());
 }
 
 QTEST_MAIN(ControlsTest)

@@ -85,6 +85,7 @@ void StatBoxTest::labels() {
         QVERIFY(shown[i]->isVisible());
         QVERIFY(shown[i]->isEnabled());
         QVERIFY2(shown[i]->width() >= shown[i]->sizeHint().width(), "label cut short of its text");
+        QCOMPARE(shown[i]->size(), shown[i]->sizeHint());
     }
     for (Label* label : hidden) {
         QVERIFY2(!label->isVisible(), "the other mode's labels must be hidden");

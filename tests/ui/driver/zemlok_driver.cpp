@@ -353,7 +353,17 @@ bool Choose(const QString& name) {
         if (moment == "statistics") s.atDialog = SendSignal;
         if (moment == "thinking") s.thinking = SendSignal;
     } else if (name == "startup") {
-        s.started = [] { Later([] { Say("shown"); QCoreApplication::exit(0); }); };
+        // The icon's sizes in device pixels follow the line the start-up
+        // bench times.
+        s.started = [] {
+            Later([] {
+                Say("shown");
+                QStringList sizes;
+                for (QSize size : Form1->windowIcon().availableSizes()) sizes << QString::number(size.width());
+                Say(QStringLiteral("icon ") + sizes.join(QLatin1Char(' ')));
+                QCoreApplication::exit(0);
+            });
+        };
     } else {
         return false;
     }
