@@ -15,8 +15,10 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QRadioButton>
 #include <QTest>
+#include <QTimer>
 
 #include <cstdint>
 #include <cstdlib>
@@ -131,13 +133,13 @@ public:
         }
         ++showings_;
         Show();
-        return CheckFreshShowing();
+        return CheckShowing();
     }
 
     // Replays a sequence from a fresh dialog; the first broken rule, if any.
     std::optional<Failure> Replay(const std::vector<Event>& events) {
         Fresh();
-        if (auto broken = CheckFreshShowing()) return broken;
+        if (auto broken = CheckShowing()) return broken;
         for (std::size_t i = 0; i < events.size(); ++i) {
             Apply(events[i]);
             if (auto broken = Check()) {
@@ -179,9 +181,35 @@ protected:
         form.setResult(-1); // neither button has ended this showing yet
         form.setUpdatesEnabled(Painted);
         form.show();
-        // Arrow keys move among the radio items only in the active window.
+        // The player's keys reach the dialog once the window manager has
+        // made it the active window, and only then do arrow keys move among
+        // the radio items (they follow the application's focus widget).
         form.activateWindow();
-        for (int i = 0; i < 100 && !form.isActiveWindow(); ++i) QCoreApplication::processEvents();
+        WaitUntilActive(form);
+    }
+
+    // Runs the events until the window manager's activation reaches the
+    // dialog (at once offscreen), for five seconds at most; CheckShowing
+    // tells when it never came. Polling would sleep in steps longer than an
+    // activation takes, thousands of times a run.
+    static void WaitUntilActive(QWidget& window) {
+        if (window.isActiveWindow()) return;
+        QEventLoop loop;
+        QTimer::singleShot(5000, &loop, &QEventLoop::quit);
+        QObject::connect(qApp, &QGuiApplication::focusWindowChanged, &loop, [&loop, &window] {
+            if (window.isActiveWindow()) loop.quit();
+        });
+        loop.exec();
+    }
+
+    // The showing is the active window with the focus on OK, as the
+    // player's first key finds it.
+    std::optional<Failure> CheckShowing() {
+        if (!Dialog().isActiveWindow())
+            return Failure{0, "fresh showing", QStringLiteral("a new showing never became the active window")};
+        if (QApplication::focusWidget() != OkButton())
+            return Failure{0, "fresh showing", QStringLiteral("a new showing is active without the focus on OK")};
+        return CheckFreshShowing();
     }
 
     void ResetShowings() {
