@@ -183,8 +183,8 @@ protected:
         form.show();
         // The player's keys reach the dialog once the window manager has
         // made it the active window, and only then do arrow keys move among
-        // the radio items (they follow the application's focus widget).
-        form.activateWindow();
+        // the radio items (they follow the application's focus widget). The
+        // showing itself must bring that about, as the game's does.
         WaitUntilActive(form);
     }
 
@@ -202,6 +202,7 @@ protected:
         loop.exec();
     }
 
+public:
     // The showing is the active window with the focus on OK, as the
     // player's first key finds it.
     std::optional<Failure> CheckShowing() {
@@ -212,6 +213,7 @@ protected:
         return CheckFreshShowing();
     }
 
+protected:
     void ResetShowings() {
         showings_ = 0;
         closedByTitleBar_ = false;
@@ -545,6 +547,15 @@ RunResult RandomRun(DialogDriver& driver, std::uint64_t seed, std::size_t count,
     for (std::size_t done = 0, episodes = 0; done < count; ++episodes) {
         driver.Painted = episodes % kPaintedEvery == 0;
         driver.Fresh();
+        if (auto broken = driver.CheckShowing()) {
+            result.events = done;
+            result.failure = broken;
+            result.report = QStringLiteral("seed %1, the first showing of episode %2: %3: %4")
+                                .arg(seed)
+                                .arg(episodes + 1)
+                                .arg(broken->rule, broken->detail);
+            return result;
+        }
         episode.clear();
         for (std::size_t i = 0; i < episodeLength && done < count; ++i, ++done) {
             const Event event = driver.RandomEvent(random);
