@@ -5,8 +5,12 @@ target_link_libraries(window_manager_test PRIVATE zemlok_ui Qt6::Test)
 zemlok_desktop_test(desktop_window_manager COMMAND $<TARGET_FILE:window_manager_test>)
 zemlok_desktop_test(desktop_window_manager_scale1.5 SCALE 1.5 COMMAND $<TARGET_FILE:window_manager_test>)
 zemlok_desktop_test(desktop_window_manager_scale2 SCALE 2 COMMAND $<TARGET_FILE:window_manager_test>)
-# The window tests that pass on a real display too. (hostile_input_test does
-# not yet: two of its keyboard rows differ under a window manager.)
+# The window tests again on a real display.
 foreach(name aboutbox compguess controls e2e guessdlg mainwindow opdialog program statbox)
   zemlok_desktop_test(desktop_${name} COMMAND $<TARGET_FILE:${name}_test>)
 endforeach()
+# Every showing of a dialog waits there for the window manager to activate
+# it, so the random streams are shorter than offscreen, where they run whole.
+zemlok_desktop_test(desktop_hostile_input COMMAND env ZEMLOK_EVENTS=10000 $<TARGET_FILE:hostile_input_test>)
+# The accessibility interfaces with the desktop's accessibility bus running.
+zemlok_desktop_test(desktop_accessibility A11Y COMMAND $<TARGET_FILE:accessibility_test>)

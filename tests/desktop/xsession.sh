@@ -1,10 +1,11 @@
 #!/bin/sh
 # Runs one command on a display of its own: a fresh Xvfb server with the
-# openbox window manager, as a player's desktop has, and optionally a
-# session bus with the accessibility bus, as a screen reader needs.
+# openbox window manager and a session bus, as a player's desktop has, and
+# optionally the accessibility bus, as a screen reader needs.
 #   tests/desktop/xsession.sh [--scale F] [--a11y] [--size WxH] -- command [args...]
 # The command runs with DISPLAY set and QT_QPA_PLATFORM=xcb; its exit code
-# is the script's. Exit 77 (a skipped test) when Xvfb or openbox is missing.
+# is the script's. Exit 77 (a skipped test) when Xvfb, openbox or
+# dbus-launch is missing.
 set -eu
 scale=""
 a11y=0
@@ -54,10 +55,14 @@ until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
     sleep 0.05
 done
 
+# A desktop session has its session bus. Without one, the first program to
+# ask for it would have libdbus start one itself, forking from a threaded
+# process (which deadlocks the forked child under AddressSanitizer, and
+# leaves the bus running after the test).
+command -v dbus-launch >/dev/null || { echo "xsession.sh: dbus-launch is missing, skipped" >&2; exit 77; }
+eval "$(dbus-launch --sh-syntax)"
+buspid=$DBUS_SESSION_BUS_PID
 if [ $a11y -eq 1 ]; then
-    command -v dbus-launch >/dev/null || { echo "xsession.sh: dbus-launch is missing, skipped" >&2; exit 77; }
-    eval "$(dbus-launch --sh-syntax)"
-    buspid=$DBUS_SESSION_BUS_PID
     export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 NO_AT_BRIDGE=0
 fi
 

@@ -15,8 +15,10 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QRadioButton>
 #include <QTest>
+#include <QTimer>
 
 #include <cstdint>
 #include <cstdlib>
@@ -131,13 +133,13 @@ public:
         }
         ++showings_;
         Show();
-        return CheckFreshShowing();
+        return CheckShowing();
     }
 
     // Replays a sequence from a fresh dialog; the first broken rule, if any.
     std::optional<Failure> Replay(const std::vector<Event>& events) {
         Fresh();
-        if (auto broken = CheckFreshShowing()) return broken;
+        if (auto broken = CheckShowing()) return broken;
         for (std::size_t i = 0; i < events.size(); ++i) {
             Apply(events[i]);
             if (auto broken = Check()) {
@@ -179,11 +181,39 @@ protected:
         form.setResult(-1); // neither button has ended this showing yet
         form.setUpdatesEnabled(Painted);
         form.show();
-        // Arrow keys move among the radio items only in the active window.
-        form.activateWindow();
-        for (int i = 0; i < 100 && !form.isActiveWindow(); ++i) QCoreApplication::processEvents();
+        // The player's keys reach the dialog once the window manager has
+        // made it the active window, and only then do arrow keys move among
+        // the radio items (they follow the application's focus widget). The
+        // showing itself must bring that about, as the game's does.
+        WaitUntilActive(form);
     }
 
+    // Runs the events until the window manager's activation reaches the
+    // dialog (at once offscreen), for five seconds at most; CheckShowing
+    // tells when it never came. Polling would sleep in steps longer than an
+    // activation takes, thousands of times a run.
+    static void WaitUntilActive(QWidget& window) {
+        if (window.isActiveWindow()) return;
+        QEventLoop loop;
+        QTimer::singleShot(5000, &loop, &QEventLoop::quit);
+        QObject::connect(qApp, &QGuiApplication::focusWindowChanged, &loop, [&loop, &window] {
+            if (window.isActiveWindow()) loop.quit();
+        });
+        loop.exec();
+    }
+
+public:
+    // The showing is the active window with the focus on OK, as the
+    // player's first key finds it.
+    std::optional<Failure> CheckShowing() {
+        if (!Dialog().isActiveWindow())
+            return Failure{0, "fresh showing", QStringLiteral("a new showing never became the active window")};
+        if (QApplication::focusWidget() != OkButton())
+            return Failure{0, "fresh showing", QStringLiteral("a new showing is active without the focus on OK")};
+        return CheckFreshShowing();
+    }
+
+protected:
     void ResetShowings() {
         showings_ = 0;
         closedByTitleBar_ = false;
@@ -517,6 +547,15 @@ RunResult RandomRun(DialogDriver& driver, std::uint64_t seed, std::size_t count,
     for (std::size_t done = 0, episodes = 0; done < count; ++episodes) {
         driver.Painted = episodes % kPaintedEvery == 0;
         driver.Fresh();
+        if (auto broken = driver.CheckShowing()) {
+            result.events = done;
+            result.failure = broken;
+            result.report = QStringLiteral("seed %1, the first showing of episode %2: %3: %4")
+                                .arg(seed)
+                                .arg(episodes + 1)
+                                .arg(broken->rule, broken->detail);
+            return result;
+        }
         episode.clear();
         for (std::size_t i = 0; i < episodeLength && done < count; ++i, ++done) {
             const Event event = driver.RandomEvent(random);
