@@ -16,6 +16,23 @@ namespace {
 
 QString DriverPath() { return QCoreApplication::applicationDirPath() + QStringLiteral("/zemlok_driver"); }
 
+// Starts the program on a game that waits for the player's first guess and
+// returns once it waits (the driver then says its process id).
+bool StartWaitingForAGuess(QProcess& process) {
+    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process.start(DriverPath(), {QStringLiteral("idle")});
+    if (!process.waitForStarted(10000)) return false;
+    QString output;
+    QElapsedTimer ready;
+    ready.start();
+    while (!output.contains(QStringLiteral("pid ")) && ready.elapsed() < 60000) {
+        process.waitForReadyRead(1000);
+        output += QString::fromLocal8Bit(process.readAllStandardOutput());
+    }
+    if (!output.contains(QStringLiteral("pid "))) qWarning("the game never waited for a guess:\n%s", qPrintable(output));
+    return output.contains(QStringLiteral("pid "));
+}
+
 struct Run {
     int exitCode = -1;
     bool crashed = false;
@@ -159,17 +176,7 @@ private slots:
     void signalFromOutsideEndsWithCodeZero() {
         QFETCH(int, signal);
         QProcess process;
-        process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        process.start(DriverPath(), {QStringLiteral("idle")});
-        QVERIFY(process.waitForStarted(10000));
-        QString output;
-        QElapsedTimer ready;
-        ready.start();
-        while (!output.contains(QStringLiteral("pid ")) && ready.elapsed() < 60000) {
-            process.waitForReadyRead(1000);
-            output += QString::fromLocal8Bit(process.readAllStandardOutput());
-        }
-        QVERIFY2(output.contains(QStringLiteral("pid ")), qPrintable("the game never waited for a guess:\n" + output));
+        QVERIFY(StartWaitingForAGuess(process));
         ::kill(static_cast<pid_t>(process.processId()), signal);
         const bool ended = process.waitForFinished(10000);
         if (!ended) process.kill();
@@ -212,17 +219,7 @@ private slots:
     // a polling loop would keep a core busy for as long as the player thinks.
     void idleGameUsesNoCpu() {
         QProcess process;
-        process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        process.start(DriverPath(), {QStringLiteral("idle")});
-        QVERIFY(process.waitForStarted(10000));
-        QString output;
-        QElapsedTimer ready;
-        ready.start();
-        while (!output.contains(QStringLiteral("pid ")) && ready.elapsed() < 60000) {
-            process.waitForReadyRead(1000);
-            output += QString::fromLocal8Bit(process.readAllStandardOutput());
-        }
-        QVERIFY2(output.contains(QStringLiteral("pid ")), qPrintable("the game never waited for a guess:\n" + output));
+        QVERIFY(StartWaitingForAGuess(process));
 
         const long before = CpuTicks(process.processId());
         QElapsedTimer clock;
