@@ -9,13 +9,15 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <mutex>
 #include <string>
 #include <unistd.h>
 #include <vector>
 
 namespace {
 
-// Held-back messages of the application's construction.
+// Held-back messages of the application's construction, from whichever
+// thread of the start-up.
 
 struct HeldMessage {
     QtMsgType type;
@@ -23,6 +25,7 @@ struct HeldMessage {
     QString text;
 };
 
+std::mutex heldLock;
 std::vector<HeldMessage> held;
 QtMessageHandler previousHandler = nullptr;
 std::string programName = "zemlok";
@@ -34,6 +37,7 @@ void HoldMessage(QtMsgType type, const QMessageLogContext& context, const QStrin
         std::fflush(stderr);
         std::_Exit(1);
     }
+    const std::lock_guard<std::mutex> lock(heldLock);
     held.push_back({type, context.category ? context.category : "default", text});
 }
 
@@ -60,6 +64,7 @@ void ExitWhenNoDisplay(const char* programPath) {
 
 void DisplayOpened() {
     qInstallMessageHandler(previousHandler);
+    const std::lock_guard<std::mutex> lock(heldLock);
     for (const HeldMessage& message : held) {
         const QMessageLogContext context(nullptr, 0, nullptr, message.category.c_str());
         qt_message_output(message.type, context, message.text);

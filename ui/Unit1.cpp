@@ -19,6 +19,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDBusConnection>
+#include <QThread>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QIcon>
@@ -48,16 +49,20 @@ namespace {
 // drawn once more with as many device pixels, so that the icon stays sharp
 // where Qt draws it. The format is named: a file taken by its suffix would
 // first have every image format plugin loaded and asked whether it reads it.
-std::vector<QImage> IconImages(qreal ratio) {
+constexpr std::initializer_list<int> IconSizes = {16, 32, 48, 64};
+
+std::vector<QImage> IconFiles() {
     std::vector<QImage> images;
-    const std::initializer_list<int> sizes = {16, 32, 48, 64};
-    for (int size : sizes) images.push_back(QImage(QStringLiteral(":/zemlok-%1.png").arg(size), "png"));
-    for (int size : sizes) {
+    for (int size : IconSizes) images.push_back(QImage(QStringLiteral(":/zemlok-%1.png").arg(size), "png"));
+    return images;
+}
+
+void AddSizesForRatio(std::vector<QImage>& images, qreal ratio) {
+    for (int size : IconSizes) {
         const int pixels = qRound(size * ratio);
-        if (std::find(sizes.begin(), sizes.end(), pixels) == sizes.end())
+        if (std::find(IconSizes.begin(), IconSizes.end(), pixels) == IconSizes.end())
             images.push_back(DrawPicture(IconPicture(), QSize(pixels, pixels)));
     }
-    return images;
 }
 
 // Made ready by the start-up's second thread (ZemlokMain) for the pixel
@@ -69,7 +74,10 @@ std::vector<QImage> PreparedIconImages;
 QIcon ProgramIcon() {
     std::vector<QImage> images = std::move(PreparedIconImages);
     PreparedIconImages.clear();
-    if (images.empty()) images = IconImages(qApp->devicePixelRatio());
+    if (images.empty()) {
+        images = IconFiles();
+        AddSizesForRatio(images, qApp->devicePixelRatio());
+    }
     QIcon icon;
     for (const QImage& image : images) icon.addPixmap(QPixmap::fromImage(image));
     return icon;
@@ -112,6 +120,17 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& caption, QRe
     label->setGeometry(geometry);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     return label;
+}
+
+// Whether the platform the application is about to open is one of the
+// desktop ones (X or Wayland), whose accessibility bridge connects to the
+// session bus at start-up. Opened early, the connection is ready by the time
+// the first window is made; on other platforms (offscreen, say) nothing
+// opens it.
+bool PlatformUsesSessionBus() {
+    const QByteArray requested = qgetenv("QT_QPA_PLATFORM");
+    if (!requested.isEmpty()) return requested.startsWith("xcb") || requested.startsWith("wayland");
+    return qEnvironmentVariableIsSet("DISPLAY") || qEnvironmentVariableIsSet("WAYLAND_DISPLAY");
 }
 
 } // namespace
@@ -332,31 +351,36 @@ void DestroyProgram() {
 
 int ZemlokMain(int argc, char** argv, const std::function<void()>& started) {
     ExitWhenNoDisplay(argc > 0 ? argv[0] : nullptr);
-    // The start-up's waits overlap with work that needs no window. A second
-    // thread has fontconfig read its configuration while the display opens;
-    // once the application exists it has Qt list the fonts, then decodes
-    // the icon's pictures. On X a third thread opens the connection to the
-    // session bus that the accessibility bridge waits for, while the main
-    // thread loads the program's three fonts (a font's glyphs are kept per
-    // thread, so only the main thread's loading serves its windows).
+    // This thread is the program's main thread, whichever helper below
+    // reaches Qt first.
+    QThread::currentThread();
+    // The start-up's waits overlap with work that needs no window. While the
+    // application opens its display, a second thread has fontconfig read its
+    // configuration and decodes the icon's pictures; once the application
+    // exists it has Qt list the fonts and draws the icon's sizes for the
+    // screen. A third thread opens the connection to the session bus that
+    // the accessibility bridge of a desktop platform waits for at the first
+    // control's caption.
     std::promise<qreal> applicationMade;
     std::promise<void> fontsListed;
     std::thread startupWork([ratio = applicationMade.get_future(), &fontsListed]() mutable {
         FcInit();
+        std::vector<QImage> icon = IconFiles();
         const qreal screenRatio = ratio.get();
         QFontDatabase::families();
         fontsListed.set_value();
-        PreparedIconImages = IconImages(screenRatio);
+        AddSizesForRatio(icon, screenRatio);
+        PreparedIconImages = std::move(icon);
     });
+    std::thread sessionBus;
+    if (PlatformUsesSessionBus()) sessionBus = std::thread([] { QDBusConnection::sessionBus(); });
     QApplication app(argc, argv);
     DisplayOpened();
     applicationMade.set_value(app.devicePixelRatio());
-    std::thread sessionBus;
-    if (QGuiApplication::platformName() == QLatin1String("xcb"))
-        sessionBus = std::thread([] { QDBusConnection::sessionBus(); });
+    // The program's three fonts are loaded here, on the thread whose windows
+    // use them (a font's glyphs are kept per thread).
     fontsListed.get_future().wait();
     for (const QFont& font : {SystemFont(false), SystemFont(true), DialogFont()}) QFontMetrics(font).height();
-    QAccessible::isActive();
     if (sessionBus.joinable()) sessionBus.join();
     startupWork.join();
     QtPlatform platform;
