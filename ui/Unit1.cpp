@@ -4,6 +4,7 @@
 #include "Controls.h"
 #include "DesktopSession.h"
 #include "HelpEngine.h"
+#include "IconPixels.h"
 #include "Match.h"
 #include "PictureLabel.h"
 #include "ProgramState.h"
@@ -44,40 +45,30 @@ TForm1* Form1 = nullptr;
 
 namespace {
 
-// The icon's pictures, each size as a separate image: the files of 16, 32,
-// 48 and 64 pixels and, on a screen with more pixels per point, each size
+// The icon's pictures, each size as a separate image: the build's own 16,
+// 32, 48 and 64 pixels and, on a screen with more pixels per point, each size
 // drawn once more with as many device pixels, so that the icon stays sharp
-// where Qt draws it. The format is named: a file taken by its suffix would
-// first have every image format plugin loaded and asked whether it reads it.
-constexpr std::initializer_list<int> IconSizes = {16, 32, 48, 64};
-
-std::vector<QImage> IconFiles() {
+// where Qt draws it.
+std::vector<QImage> IconImages(qreal ratio) {
     std::vector<QImage> images;
-    for (int size : IconSizes) images.push_back(QImage(QStringLiteral(":/zemlok-%1.png").arg(size), "png"));
+    for (int size : IconImageSizes) images.push_back(IconImage(size));
+    for (int size : IconImageSizes) {
+        const int pixels = qRound(size * ratio);
+        if (std::find(IconImageSizes.begin(), IconImageSizes.end(), pixels) == IconImageSizes.end())
+            images.push_back(DrawPicture(IconPicture(), QSize(pixels, pixels)));
+    }
     return images;
 }
 
-void AddSizesForRatio(std::vector<QImage>& images, qreal ratio) {
-    for (int size : IconSizes) {
-        const int pixels = qRound(size * ratio);
-        if (std::find(IconSizes.begin(), IconSizes.end(), pixels) == IconSizes.end())
-            images.push_back(DrawPicture(IconPicture(), QSize(pixels, pixels)));
-    }
-}
-
 // Made ready by the start-up's second thread (ZemlokMain) for the pixel
-// ratio of the screen, or empty.
-std::vector<QImage> PreparedIconImages;
+// ratio of the screen, when there is one.
+std::future<std::vector<QImage>> PreparedIconImages;
 
 // Built from pixmaps: adding files would first look for an icon engine
-// plugin by file suffix, which costs more than decoding the pictures.
+// plugin by file suffix.
 QIcon ProgramIcon() {
-    std::vector<QImage> images = std::move(PreparedIconImages);
-    PreparedIconImages.clear();
-    if (images.empty()) {
-        images = IconFiles();
-        AddSizesForRatio(images, qApp->devicePixelRatio());
-    }
+    const std::vector<QImage> images =
+        PreparedIconImages.valid() ? PreparedIconImages.get() : IconImages(qApp->devicePixelRatio());
     QIcon icon;
     for (const QImage& image : images) icon.addPixmap(QPixmap::fromImage(image));
     return icon;
@@ -356,33 +347,24 @@ int ZemlokMain(int argc, char** argv, const std::function<void()>& started) {
     QThread::currentThread();
     // The start-up's waits overlap with work that needs no window. While the
     // application opens its display, a second thread has fontconfig read its
-    // configuration and decodes the icon's pictures; once the application
-    // exists it has Qt list the fonts and draws the icon's sizes for the
-    // screen. A third thread opens the connection to the session bus that
-    // the accessibility bridge of a desktop platform waits for at the first
-    // control's caption.
+    // configuration; once the application exists it makes the icon's
+    // pictures for the screen and has Qt list the fonts. A third thread
+    // opens the connection to the session bus that the accessibility bridge
+    // of a desktop platform waits for at the first control's caption.
     std::promise<qreal> applicationMade;
-    std::promise<void> fontsListed;
-    std::thread startupWork([ratio = applicationMade.get_future(), &fontsListed]() mutable {
+    std::promise<std::vector<QImage>> icon;
+    PreparedIconImages = icon.get_future();
+    std::thread startupWork([ratio = applicationMade.get_future(), icon = std::move(icon)]() mutable {
         FcInit();
-        std::vector<QImage> icon = IconFiles();
-        const qreal screenRatio = ratio.get();
+        icon.set_value(IconImages(ratio.get()));
         QFontDatabase::families();
-        fontsListed.set_value();
-        AddSizesForRatio(icon, screenRatio);
-        PreparedIconImages = std::move(icon);
     });
     std::thread sessionBus;
     if (PlatformUsesSessionBus()) sessionBus = std::thread([] { QDBusConnection::sessionBus(); });
     QApplication app(argc, argv);
     DisplayOpened();
     applicationMade.set_value(app.devicePixelRatio());
-    // The program's three fonts are loaded here, on the thread whose windows
-    // use them (a font's glyphs are kept per thread).
-    fontsListed.get_future().wait();
-    for (const QFont& font : {SystemFont(false), SystemFont(true), DialogFont()}) QFontMetrics(font).height();
     if (sessionBus.joinable()) sessionBus.join();
-    startupWork.join();
     QtPlatform platform;
     // Ended by the session as by the main window's close, at any moment: a
     // running game is told to stop, and also to leave the dialog it may be
@@ -393,7 +375,9 @@ int ZemlokMain(int argc, char** argv, const std::function<void()>& started) {
         RequestQuit();
         platform.Halt();
     });
+    // The windows' first text waits, if need be, until the font list is made.
     CreateProgram(platform);
+    startupWork.join();
     // A signal while the state was initialised has ended the program before
     // its message loop ran.
     if (!platform.Halted()) {

@@ -12,6 +12,7 @@
 #include "Unit4.h"
 #include "Unit5.h"
 #include "Unit6.h"
+#include "resources/Art.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -167,7 +168,14 @@ private slots:
         QCOMPARE(Form1->Image1->pixmap().deviceIndependentSize().toSize(), QSize(56, 56));
         QCOMPARE(Form1->font().pixelSize(), 13);
         QVERIFY2(!Form1->windowIcon().isNull(), "the window has no icon");
-        QVERIFY(!Form1->windowIcon().pixmap(32, 32).isNull());
+        // The sizes the program carries as pixels are the icon's picture.
+        for (int size : {16, 32, 48, 64}) {
+            const QImage shown = Form1->windowIcon()
+                                     .pixmap(QSize(size, size), 1.0)
+                                     .toImage()
+                                     .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+            QCOMPARE(shown, DrawPicture(IconPicture(), QSize(size, size)));
+        }
     }
 
     void windowIsFixedAt416By39WithA217By370ClientArea() {

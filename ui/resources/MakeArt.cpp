@@ -1,6 +1,8 @@
 // Writes the program's icon at build time, in every size the desktop asks
-// for and as SVG. One description (Art.h) feeds both writers and the windows,
-// which draw Image1 and the About box's picture themselves at run time.
+// for and as SVG, and the small sizes once more as pixels for the program
+// itself (IconPixels.inc), which so decodes nothing to show its icon. One
+// description (Art.h) feeds the writers and the windows, which draw Image1
+// and the About box's picture themselves at run time.
 //
 //   zemlok_art <output directory>
 #include "Art.h"
@@ -9,12 +11,33 @@
 #include <QFile>
 #include <QTextStream>
 
+#include <cstdint>
 #include <cstdio>
 
 namespace {
 
 bool WritePng(const Picture& picture, int width, int height, const QString& file) {
     return DrawPicture(picture, QSize(width, height)).save(file, "PNG");
+}
+
+// Premultiplied ARGB, one 32-bit value a pixel, row by row: the layout of
+// QImage::Format_ARGB32_Premultiplied in memory.
+bool WritePixels(const Picture& picture, std::initializer_list<int> sizes, const QString& file) {
+    QFile out(file);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
+    QTextStream code(&out);
+    code << "// Written by zemlok_art from the icon's description.\n";
+    for (int size : sizes) {
+        const QImage image = DrawPicture(picture, QSize(size, size));
+        code << "constexpr std::uint32_t IconPixels" << size << "[" << size * size << "] = {";
+        for (int y = 0; y < size; ++y) {
+            const auto* row = reinterpret_cast<const std::uint32_t*>(image.constScanLine(y));
+            code << "\n   ";
+            for (int x = 0; x < size; ++x) code << " 0x" << QString::number(row[x], 16).rightJustified(8, '0') << ",";
+        }
+        code << "\n};\n";
+    }
+    return code.status() == QTextStream::Ok;
 }
 
 QString Number(double value) { return QString::number(value, 'f', 2); }
@@ -76,6 +99,7 @@ int main(int argc, char** argv) {
     for (int size : {16, 32, 48, 64, 128, 256})
         ok = WritePng(icon, size, size, dir.filePath(QString("zemlok-%1.png").arg(size))) && ok;
     ok = WriteSvg(icon, dir.filePath("zemlok.svg")) && ok;
+    ok = WritePixels(icon, {16, 32, 48, 64}, dir.filePath("IconPixels.inc")) && ok;
     if (!ok) {
         std::fprintf(stderr, "zemlok_art: cannot write the pictures to %s\n", argv[1]);
         return 1;
