@@ -25,6 +25,7 @@
 #include <QFontMetrics>
 #include <QIcon>
 #include <QImage>
+#include <QImageReader>
 #include <QLabel>
 #include <QLayout>
 #include <QMenu>
@@ -347,15 +348,21 @@ int ZemlokMain(int argc, char** argv, const std::function<void()>& started) {
     QThread::currentThread();
     // The start-up's waits overlap with work that needs no window. While the
     // application opens its display, a second thread has fontconfig read its
-    // configuration; once the application exists it makes the icon's
-    // pictures for the screen and has Qt list the fonts. A third thread
-    // opens the connection to the session bus that the accessibility bridge
-    // of a desktop platform waits for at the first control's caption.
+    // configuration and has Qt load its image format plugins, which the first
+    // picture read (the menu bar's own button icon) would otherwise load on
+    // this thread: Qt asks every plugin before its own PNG reader. (They are
+    // looked for where Qt keeps them and on QT_PLUGIN_PATH, not next to the
+    // program, which brings none.) Once the application exists the thread
+    // makes the icon's pictures for the screen and has Qt list the fonts. A
+    // third thread opens the connection to the session bus that the
+    // accessibility bridge of a desktop platform waits for at the first
+    // control's caption.
     std::promise<qreal> applicationMade;
     std::promise<std::vector<QImage>> icon;
     PreparedIconImages = icon.get_future();
     std::thread startupWork([ratio = applicationMade.get_future(), icon = std::move(icon)]() mutable {
         FcInit();
+        QImageReader::supportedImageFormats();
         icon.set_value(IconImages(ratio.get()));
         QFontDatabase::families();
     });
