@@ -215,6 +215,25 @@ private slots:
         QVERIFY2(!output.contains(QStringLiteral("shown")), qPrintable(output));
     }
 
+    // A desktop whose session bus cannot be reached (or none at all, with
+    // no display to start one on) still gets the program: it opens its
+    // window and ends as ever.
+    void startsWithoutAReachableSessionBus() {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"),
+                           QStringLiteral("unix:path=/nonexistent/zemlok-test-bus"));
+        QProcess process;
+        process.setProcessEnvironment(environment);
+        process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        process.start(DriverPath(), {QStringLiteral("startup")});
+        QVERIFY(process.waitForStarted(10000));
+        QVERIFY2(process.waitForFinished(30000), "the program did not end");
+        const QString output = QString::fromLocal8Bit(process.readAllStandardOutput());
+        QVERIFY2(process.exitStatus() == QProcess::NormalExit, qPrintable(output));
+        QCOMPARE(process.exitCode(), 0);
+        QVERIFY2(output.contains(QStringLiteral("shown")), qPrintable(output));
+    }
+
     // A game waiting for the player's guess must sleep in a blocking wait:
     // a polling loop would keep a core busy for as long as the player thinks.
     void idleGameUsesNoCpu() {
