@@ -306,18 +306,33 @@ bool Choose(const QString& name) {
         s.command = OnCommand;
         s.messageBox = Yes;
     } else if (name == "play") {
-        // A match with a few turns played, left waiting for the player's
-        // next guess: for screenshots and memory measurements.
+        // A match with four turns played, left waiting for the player's
+        // fifth guess: for screenshots and memory measurements. Deep Thought
+        // may find the player's number sooner; another match is played then.
+        static int turns = 0;
+        static bool ready = false;
         s.started = [] {
             State.ComputerType = 2; // Deep Thought, the most memory-hungry
             StartMatch();
             ListenToStdin();
+            auto* ended = new QTimer(qApp);
+            ended->setInterval(100);
+            QObject::connect(ended, &QTimer::timeout, qApp, [ended] {
+                if (ready) {
+                    ended->stop();
+                } else if (turns > 0 && !State.GameLoopRunning) {
+                    turns = 0;
+                    StartMatch();
+                }
+            });
+            ended->start();
         };
-        s.atWait = [](int wait) {
-            if (wait < 4) {
+        s.atWait = [](int) {
+            if (++turns < 5) {
                 Form1->GBut->click();
                 return;
             }
+            ready = true;
             const QRect frame = Form1->frameGeometry();
             Say(QStringLiteral("ready %1 %2 %3 %4 peak-kib %5")
                     .arg(frame.x()).arg(frame.y()).arg(frame.width()).arg(frame.height())
