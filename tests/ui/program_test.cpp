@@ -64,6 +64,31 @@ int Find(const QStringList& lines, const QString& text, int from = 0) {
     return -1;
 }
 
+// The start-up alone, in the given environment.
+struct Started {
+    bool ended = false;
+    bool crashed = false;
+    int exitCode = -1;
+    QString output, errors;
+};
+
+Started RunStartup(const QProcessEnvironment& environment) {
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.start(DriverPath(), {QStringLiteral("startup")});
+    Started run;
+    run.ended = process.waitForStarted(10000) && process.waitForFinished(30000);
+    if (!run.ended) {
+        process.kill();
+        process.waitForFinished();
+    }
+    run.crashed = process.exitStatus() != QProcess::NormalExit;
+    run.exitCode = process.exitCode();
+    run.output = QString::fromLocal8Bit(process.readAllStandardOutput());
+    run.errors = QString::fromLocal8Bit(process.readAllStandardError());
+    return run;
+}
+
 long CpuTicks(qint64 pid) {
     QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
     if (!stat.open(QIODevice::ReadOnly)) return -1;
@@ -200,19 +225,14 @@ private slots:
         environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
         if (display.isEmpty()) environment.remove(QStringLiteral("DISPLAY"));
         else environment.insert(QStringLiteral("DISPLAY"), display);
-        QProcess process;
-        process.setProcessEnvironment(environment);
-        process.start(DriverPath(), {QStringLiteral("startup")});
-        QVERIFY(process.waitForStarted(10000));
-        QVERIFY(process.waitForFinished(30000));
-        const QString errors = QString::fromLocal8Bit(process.readAllStandardError());
-        const QString output = QString::fromLocal8Bit(process.readAllStandardOutput());
-        QVERIFY2(process.exitStatus() == QProcess::NormalExit, qPrintable("the program aborted:\n" + errors));
-        QCOMPARE(process.exitCode(), 1);
-        const QStringList lines = errors.split('\n', Qt::SkipEmptyParts);
+        const Started run = RunStartup(environment);
+        QVERIFY2(run.ended, "the program did not end");
+        QVERIFY2(!run.crashed, qPrintable("the program aborted:\n" + run.errors));
+        QCOMPARE(run.exitCode, 1);
+        const QStringList lines = run.errors.split('\n', Qt::SkipEmptyParts);
         QVERIFY2(lines.size() == 1 && lines.front() == QStringLiteral("zemlok_driver: no display could be opened"),
-                 qPrintable("it printed:\n" + errors));
-        QVERIFY2(!output.contains(QStringLiteral("shown")), qPrintable(output));
+                 qPrintable("it printed:\n" + run.errors));
+        QVERIFY2(!run.output.contains(QStringLiteral("shown")), qPrintable(run.output));
     }
 
     // A desktop whose session bus cannot be reached (or none at all, with
@@ -222,16 +242,11 @@ private slots:
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"),
                            QStringLiteral("unix:path=/nonexistent/zemlok-test-bus"));
-        QProcess process;
-        process.setProcessEnvironment(environment);
-        process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        process.start(DriverPath(), {QStringLiteral("startup")});
-        QVERIFY(process.waitForStarted(10000));
-        QVERIFY2(process.waitForFinished(30000), "the program did not end");
-        const QString output = QString::fromLocal8Bit(process.readAllStandardOutput());
-        QVERIFY2(process.exitStatus() == QProcess::NormalExit, qPrintable(output));
-        QCOMPARE(process.exitCode(), 0);
-        QVERIFY2(output.contains(QStringLiteral("shown")), qPrintable(output));
+        const Started run = RunStartup(environment);
+        QVERIFY2(run.ended, "the program did not end");
+        QVERIFY2(!run.crashed, qPrintable(run.output + run.errors));
+        QCOMPARE(run.exitCode, 0);
+        QVERIFY2(run.output.contains(QStringLiteral("shown")), qPrintable(run.output + run.errors));
     }
 
     // A game waiting for the player's guess must sleep in a blocking wait:
