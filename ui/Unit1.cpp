@@ -2,11 +2,10 @@
 
 #include "Commands.h"
 #include "Controls.h"
-#include "DesktopSession.h"
 #include "HelpEngine.h"
-#include "IconPixels.h"
 #include "Match.h"
 #include "PictureLabel.h"
+#include "ProgramIcon.h"
 #include "ProgramState.h"
 #include "QtPlatform.h"
 #include "Unit2.h"
@@ -19,13 +18,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDBusConnection>
-#include <QThread>
-#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QIcon>
-#include <QImage>
-#include <QImageReader>
 #include <QLabel>
 #include <QLayout>
 #include <QMenu>
@@ -37,43 +31,11 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
-#include <fontconfig/fontconfig.h>
-#include <future>
-#include <thread>
 #include <vector>
 
 TForm1* Form1 = nullptr;
 
 namespace {
-
-// The icon's pictures, each size as a separate image: the build's own 16,
-// 32, 48 and 64 pixels and, on a screen with more pixels per point, each size
-// drawn once more with as many device pixels, so that the icon stays sharp
-// where Qt draws it.
-std::vector<QImage> IconImages(qreal ratio) {
-    std::vector<QImage> images;
-    for (int size : IconImageSizes) images.push_back(IconImage(size));
-    for (int size : IconImageSizes) {
-        const int pixels = qRound(size * ratio);
-        if (std::find(IconImageSizes.begin(), IconImageSizes.end(), pixels) == IconImageSizes.end())
-            images.push_back(DrawPicture(IconPicture(), QSize(pixels, pixels)));
-    }
-    return images;
-}
-
-// Made ready by the start-up's second thread (ZemlokMain) for the pixel
-// ratio of the screen, when there is one.
-std::future<std::vector<QImage>> PreparedIconImages;
-
-// Built from pixmaps: adding files would first look for an icon engine
-// plugin by file suffix.
-QIcon ProgramIcon() {
-    const std::vector<QImage> images =
-        PreparedIconImages.valid() ? PreparedIconImages.get() : IconImages(qApp->devicePixelRatio());
-    QIcon icon;
-    for (const QImage& image : images) icon.addPixmap(QPixmap::fromImage(image));
-    return icon;
-}
 
 // The history box shows whole lines and, once it scrolls (one line at a time),
 // leaves no blank strip under the newest line. Qt counts the lines that fit
@@ -112,17 +74,6 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& caption, QRe
     label->setGeometry(geometry);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     return label;
-}
-
-// Whether the platform the application is about to open is one of the
-// desktop ones (X or Wayland), whose accessibility bridge connects to the
-// session bus at start-up. Opened early, the connection is ready by the time
-// the first window is made; on other platforms (offscreen, say) nothing
-// opens it.
-bool PlatformUsesSessionBus() {
-    const QByteArray requested = qgetenv("QT_QPA_PLATFORM");
-    if (!requested.isEmpty()) return requested.startsWith("xcb") || requested.startsWith("wayland");
-    return qEnvironmentVariableIsSet("DISPLAY") || qEnvironmentVariableIsSet("WAYLAND_DISPLAY");
 }
 
 } // namespace
@@ -303,95 +254,4 @@ bool TForm1::event(QEvent* event) {
     if (event->type() == QEvent::WindowBlocked) SetCommandsSensitive(false);
     if (event->type() == QEvent::WindowUnblocked) SetCommandsSensitive(true);
     return QMainWindow::event(event);
-}
-
-void CreateProgram(QtPlatform& platform) {
-    InstallPlatform(&platform);
-    InitProgramState();
-    QApplication::setApplicationName(QStringLiteral("Zemlok"));
-    QApplication::setApplicationVersion(QStringLiteral(ZEMLOK_VERSION));
-    QGuiApplication::setDesktopFileName(QStringLiteral(ZEMLOK_APP_ID));
-    SetApplicationHelpFile(QStringLiteral("ZEMLOK.HLP"));
-    // The program ends when asked to, never merely because a window closed.
-    QApplication::setQuitOnLastWindowClosed(false);
-    QApplication::setFont(SystemFont());
-    // The menu stays in the main window, never in a desktop's global menu
-    // bar; this also spares the start-up the session bus query for one.
-    QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
-
-    Form1 = new TForm1;
-    OpDialog = new TOpDialog(Form1);
-    StatBox = new TStatBox(Form1);
-    GuessDlg = new TGuessDlg(Form1);
-    CompGuess = new TCompGuess(Form1);
-    AboutBox = new TAboutBox(Form1);
-    QApplication::setWindowIcon(Form1->windowIcon());
-    platform.AttachMainWindow(*Form1);
-}
-
-void DestroyProgram() {
-    CloseHelp();
-    delete Form1; // and the dialogs with it
-    Form1 = nullptr;
-    OpDialog = nullptr;
-    StatBox = nullptr;
-    GuessDlg = nullptr;
-    CompGuess = nullptr;
-    AboutBox = nullptr;
-    InstallPlatform(nullptr);
-}
-
-int ZemlokMain(int argc, char** argv, const std::function<void()>& started) {
-    ExitWhenNoDisplay(argc > 0 ? argv[0] : nullptr);
-    // This thread is the program's main thread, whichever helper below
-    // reaches Qt first.
-    QThread::currentThread();
-    // The start-up's waits overlap with work that needs no window. While the
-    // application opens its display, a second thread has fontconfig read its
-    // configuration and has Qt load its image format plugins, which the first
-    // picture read (the menu bar's own button icon) would otherwise load on
-    // this thread: Qt asks every plugin before its own PNG reader. (They are
-    // looked for where Qt keeps them and on QT_PLUGIN_PATH, not next to the
-    // program, which brings none.) Once the application exists the thread
-    // makes the icon's pictures for the screen and has Qt list the fonts. A
-    // third thread opens the connection to the session bus that the
-    // accessibility bridge of a desktop platform waits for at the first
-    // control's caption.
-    std::promise<qreal> applicationMade;
-    std::promise<std::vector<QImage>> icon;
-    PreparedIconImages = icon.get_future();
-    std::thread startupWork([ratio = applicationMade.get_future(), icon = std::move(icon)]() mutable {
-        FcInit();
-        QImageReader::supportedImageFormats();
-        icon.set_value(IconImages(ratio.get()));
-        QFontDatabase::families();
-    });
-    std::thread sessionBus;
-    if (PlatformUsesSessionBus()) sessionBus = std::thread([] { QDBusConnection::sessionBus(); });
-    QApplication app(argc, argv);
-    DisplayOpened();
-    applicationMade.set_value(app.devicePixelRatio());
-    if (sessionBus.joinable()) sessionBus.join();
-    QtPlatform platform;
-    // Ended by the session as by the main window's close, at any moment: a
-    // running game is told to stop, and also to leave the dialog it may be
-    // waiting on (the answer dialog's loop ends only for a new game); every
-    // window goes and nothing more is shown.
-    EndOnTerminationSignals([&platform] {
-        if (State.GameLoopRunning) State.RestartRequested = true;
-        RequestQuit();
-        platform.Halt();
-    });
-    // The windows' first text waits, if need be, until the font list is made.
-    CreateProgram(platform);
-    startupWork.join();
-    // A signal while the state was initialised has ended the program before
-    // its message loop ran.
-    if (!platform.Halted()) {
-        Form1->show();
-        if (started) started();
-        app.exec();
-    }
-    DestroyProgram();
-    return 0;
 }

@@ -1,9 +1,7 @@
-// TForm1: the main window with its menu, and the program's start-up.
+// TForm1: the main window with its menu.
 #pragma once
 
 #include <QMainWindow>
-
-#include <functional>
 
 class QAction;
 class QCloseEvent;
@@ -69,17 +67,3 @@ private:
 
 // The program-wide main window, created first at start-up.
 extern TForm1* Form1;
-
-class QtPlatform;
-
-// The start-up on a running application: the program state through the
-// given platform, the title and help file, and the six windows, hidden.
-// ZemlokMain runs it; tests that drive the real windows do too.
-void CreateProgram(QtPlatform& platform);
-// Releases the windows again and detaches the platform.
-void DestroyProgram();
-
-// The whole program: start-up, the message loop, the end. Always returns 0.
-// A test driver may pass started(), which runs once the main window is
-// shown, just before the message loop.
-int ZemlokMain(int argc, char** argv, const std::function<void()>& started = {});

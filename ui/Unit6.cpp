@@ -32,7 +32,7 @@ TAboutBox::TAboutBox(QWidget* parent) : Form(parent) {
     Panel1 = new Panel(this);
     Panel1->setGeometry(16, 8, 321, 209);
 
-    // The program's own picture (see ui/resources), drawn at the size it
+    // The program's own picture (see ui/pictures), drawn at the size it
     // fills rather than stretched from a smaller one, so it stays sharp;
     // drawn when the box is first shown, not at start-up.
     ProgramIcon = new PictureLabel(AboutPicture(), QSize(129, 153), PictureLabel::Draw::AtFirstShowing, Panel1);

@@ -4,6 +4,7 @@
 // a real X display with a window manager (tests/desktop/xsession.sh).
 #include "ProgramState.h"
 #include "QtPlatform.h"
+#include "Startup.h"
 #include "Unit1.h"
 #include "Unit2.h"
 #include "Unit3.h"

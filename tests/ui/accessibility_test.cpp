@@ -9,6 +9,7 @@
 #include "ProgramState.h"
 #include "QtPlatform.h"
 #include "Robot.h"
+#include "Startup.h"
 #include "Unit1.h"
 #include "Unit2.h"
 #include "Unit3.h"

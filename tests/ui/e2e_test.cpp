@@ -7,6 +7,7 @@
 
 #include "ProgramState.h"
 #include "QtPlatform.h"
+#include "Startup.h"
 #include "Unit1.h"
 
 #include <QTest>

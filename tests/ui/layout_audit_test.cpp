@@ -8,6 +8,7 @@
 #include "ProgramState.h"
 #include "QtPlatform.h"
 #include "Real48.h"
+#include "Startup.h"
 #include "Unit1.h"
 #include "Unit2.h"
 #include "Unit3.h"

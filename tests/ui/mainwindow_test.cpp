@@ -6,13 +6,14 @@
 #include "HelpEngine.h"
 #include "ProgramState.h"
 #include "QtPlatform.h"
+#include "Startup.h"
 #include "Unit1.h"
 #include "Unit2.h"
 #include "Unit3.h"
 #include "Unit4.h"
 #include "Unit5.h"
 #include "Unit6.h"
-#include "resources/Art.h"
+#include "Art.h"
 
 #include <QAbstractButton>
 #include <QAction>

@@ -11,6 +11,7 @@
 #include "NumberRecord.h"
 #include "Platform.h"
 #include "ProgramState.h"
+#include "Startup.h"
 #include "Unit1.h"
 #include "Unit2.h"
 #include "Unit3.h"

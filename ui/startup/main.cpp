@@ -1,3 +1,3 @@
-#include "Unit1.h"
+#include "Startup.h"
 
 int main(int argc, char** argv) { return ZemlokMain(argc, argv); }

@@ -1,0 +1,21 @@
+// The program's start-up and end: the application, the six windows, the
+// message loop.
+//
+//   int main(int argc, char** argv) { return ZemlokMain(argc, argv); }
+#pragma once
+
+#include <functional>
+
+class QtPlatform;
+
+// The start-up on a running application: the program state through the
+// given platform, the title and help file, and the six windows, hidden.
+// ZemlokMain runs it; tests that drive the real windows do too.
+void CreateProgram(QtPlatform& platform);
+// Releases the windows again and detaches the platform.
+void DestroyProgram();
+
+// The whole program: start-up, the message loop, the end. Always returns 0.
+// A test driver may pass started(), which runs once the main window is
+// shown, just before the message loop.
+int ZemlokMain(int argc, char** argv, const std::function<void()>& started = {});
