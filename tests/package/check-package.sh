@@ -51,7 +51,8 @@ echo "$symbols" | grep -q '__stack_chk_fail' || fail "the program has no stack p
 echo "$symbols" | grep -q '_chk@' || fail "the program calls no fortified function (_FORTIFY_SOURCE not used?)"
 # Its debug symbols are in the -dbgsym package, found by the build id.
 buildid=$(readelf -n "$root/usr/games/zemlok" | sed -n 's/.*Build ID: //p')
-dpkg-deb -c "$dbgsym" | grep -q "usr/lib/debug/.build-id/$(echo "$buildid" | cut -c1-2)/$(echo "$buildid" | cut -c3-).debug" ||
+dpkg-deb -c "$dbgsym" >"$work/dbgsym-files"
+grep -q "usr/lib/debug/.build-id/$(echo "$buildid" | cut -c1-2)/$(echo "$buildid" | cut -c3-).debug" "$work/dbgsym-files" ||
     fail "the -dbgsym package lacks the program's debug symbols (build id $buildid)"
 
 # Exactly these files, nothing of the build or the tests.
@@ -112,7 +113,9 @@ sed -n '/^\.SH EXIT STATUS/,/^\.SH /p' "$page" | grep -q 'no display could be op
     fail "the manual page's EXIT STATUS does not say what code 1 means"
 
 # The menu entry asks for startup notification and names the class of the
-# program's window, so that a dock on X matches the window to its launcher.
+# program's window (its WM_CLASS name, as the desktop entry format has it;
+# docks match the name or the class), so that a dock on X matches the
+# window to its launcher.
 desktop=$root/usr/share/applications/$id.desktop
 grep -qx 'StartupNotify=true' "$desktop" || fail "the menu entry has no StartupNotify=true"
 wmclass=$(sed -n 's/^StartupWMClass=//p' "$desktop")
@@ -122,7 +125,7 @@ shown=$(sh "$src/tests/desktop/xsession.sh" -- sh -c '
     [ -n "$window" ] && xprop -id "$window" WM_CLASS
     kill $pid; wait $pid' sh "$root/usr/games/zemlok" 2>/dev/null) && true
 case $shown in
-*"= \"$wmclass\", \"$wmclass\""*) echo "the main window's $shown" ;;
+*"= \"$wmclass\", "*) echo "the main window's $shown" ;;
 *) fail "the menu entry says StartupWMClass=$wmclass, the main window shows ${shown:-nothing}" ;;
 esac
 
