@@ -6,8 +6,8 @@
 # .buildinfo.
 #   packaging/build-deb.sh <work folder> [jobs]
 # The copy holds what git has (tracked files and new ones it does not
-# ignore, as they are in the tree now), or the whole tree outside a git
-# checkout (a release tarball). Its files take the date of the last
+# ignore, as they are in the tree now), or the whole tree but build
+# folders when it is no git checkout of its own (a release tarball). Its files take the date of the last
 # debian/changelog entry, so the source package does not depend on when the
 # tree was checked out.
 set -eu
@@ -27,7 +27,8 @@ mkdir -p "$work"
 work=$(cd "$work" && pwd)
 tree=$work/zemlok-$version
 mkdir "$tree"
-if git -C "$src" rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+# (A tree unpacked inside another git checkout is not that checkout.)
+if [ "$(git -C "$src" rev-parse --show-toplevel 2>/dev/null)" = "$src" ]; then
     (cd "$src" && git ls-files -z --cached --others --exclude-standard |
         tar --null -T - --ignore-failed-read -cf - 2>/dev/null) | tar -xf - -C "$tree"
 else
