@@ -30,14 +30,18 @@ chroot "$root" dpkg -L zemlok | grep -q '^/usr/games/zemlok$' || { echo "FAIL: n
 # The program runs in the root, as it was installed there; its display, its
 # session bus and the accessibility bus are the host's, whose sockets are
 # in /tmp (the display's also in the abstract namespace).
+# Read-only, so that nothing done in the root (its clean-up of /tmp
+# included) can remove a file of the host's; detached whatever holds it.
+unshare_tmp() { umount "$root/tmp" 2>/dev/null || umount -l "$root/tmp"; }
 mount --bind /tmp "$root/tmp"
-trap 'umount "$root/tmp" 2>/dev/null || true' EXIT
+trap unshare_tmp EXIT
+mount -o remount,bind,ro "$root/tmp"
 program=$XDG_RUNTIME_DIR/zemlok-in-root
 printf '#!/bin/sh\nexec chroot "%s" env HOME="%s" /usr/games/zemlok "$@"\n' "$root" "$XDG_RUNTIME_DIR" >"$program"
 chmod +x "$program"
 status=0
 timeout 300 /usr/bin/python3 "$player" "$program" || status=$?
-umount "$root/tmp"
+unshare_tmp
 trap - EXIT
 [ $status -eq 0 ] || { echo "FAIL: the installed program was not played to its end (status $status)"; exit 1; }
 
