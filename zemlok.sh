@@ -16,7 +16,7 @@ TEST_PACKAGES="libgtest-dev libbenchmark-dev"
 TEST_PACKAGES="$TEST_PACKAGES xvfb xauth x11-utils openbox xdotool wmctrl dbus-x11"
 TEST_PACKAGES="$TEST_PACKAGES at-spi2-core python3-gi gir1.2-atspi-2.0"
 TEST_PACKAGES="$TEST_PACKAGES desktop-file-utils appstream"
-TEST_PACKAGES="$TEST_PACKAGES mmdebstrap"
+TEST_PACKAGES="$TEST_PACKAGES mmdebstrap piuparts"
 
 setup() { # setup <packages...>
     missing=""
