@@ -3,7 +3,7 @@
 #include "Commands.h"
 #include "Controls.h"
 #include "HelpEngine.h"
-#include "Match.h"
+#include "Lifecycle.h"
 #include "PictureLabel.h"
 #include "ProgramIcon.h"
 #include "ProgramState.h"

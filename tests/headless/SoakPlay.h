@@ -8,6 +8,7 @@
 #pragma once
 
 #include "Commands.h"
+#include "Lifecycle.h"
 #include "ProgramState.h"
 #include "ScriptedPlayer.h"
 #include "TestSeed.h"

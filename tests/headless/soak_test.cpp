@@ -4,7 +4,7 @@
 // was abandoned or quit, and the program ending exactly once.
 #include "CandidateList.h"
 #include "Commands.h"
-#include "Match.h"
+#include "Lifecycle.h"
 #include "ProgramState.h"
 #include "ScriptedPlayer.h"
 #include "SoakPlay.h"

@@ -1,7 +1,7 @@
 #include "ScriptedPlayer.h"
 
 #include "Commands.h"
-#include "Match.h"
+#include "Lifecycle.h"
 #include "NumberRecord.h"
 #include "ProgramState.h"
 #include "Random.h"
