@@ -75,7 +75,7 @@ void StartGame() {
     // quit or abandoned game never reached an ending).
     State.GameInProgress = false;
     State.RestartRequested = false;
-    if (State.QuitRequested && !State.ProgramHalted) Ui().Terminate();
+    if (State.QuitRequested) Ui().Terminate();
 }
 
 void RequestNewGame() {
