@@ -4,6 +4,7 @@
 #include "Controls.h"
 #include "HelpEngine.h"
 #include "Lifecycle.h"
+#include "Match.h"
 #include "PictureLabel.h"
 #include "ProgramIcon.h"
 #include "ProgramState.h"

@@ -1,8 +1,6 @@
 #include "Lifecycle.h"
 
-#include "Match.h"
 #include "Platform.h"
-#include "PlayerTurn.h"
 #include "ProgramState.h"
 #include "Progress.h"
 
@@ -16,70 +14,40 @@ void HaltProgram() {
     Ui().Halt();
 }
 
-// One game from the preparation of the window to its end.
-void PrepareAndPlay() {
-    Ui().Label1().SetCaption(State.TurnCaption);
-    Ui().Label1().SetEnabled(true);
-    Ui().GBut().SetEnabled(false);
-    Ui().GBut().SetVisible(false);
-    Ui().Memo1().SetEnabled(true);
-    Ui().Memo1().SetVisible(true);
-    Ui().Memo1().SetScrollBars(ScrollStyle::ssNone);
-    Ui().Memo1().Clear();
-    Ui().ProcessMessages();
-
-    State.TurnNumber = 1;
-    State.GameInProgress = true;
-    State.PlayerTurnPending = false;
-    State.ComputerTurnPending = false;
-    if (State.OpponentEnabled) BuildCandidates(State.Candidates);
-    State.GameAborted = false;
-    State.ComputerSolved = false;
-    State.PlayerSolved = false;
-    State.TurnNumber = 1;
-    SetTurnCaption();
-    Ui().Label1().SetCaption(State.TurnCaption);
-    ClearGuessDigits();
-    Ui().ProcessMessages();
-    if (GameMustStop()) return;
-
-    if (State.OpponentEnabled) {
-        PlayMatch();
-    } else {
-        PlaySolo();
-        // A solo game that ran to its end leaves the Options command open.
-        if (!GameMustStop()) State.GameInProgress = false;
-    }
-}
-
 } // namespace
 
-void StartGame() {
+bool BeginGameLoop() {
     if (State.GameLoopRunning) {
         RequestNewGame();
-        return;
+        return false;
     }
     State.GameLoopRunning = true;
-    bool abandoned = false;
-    do {
-        State.RestartRequested = false;
-        State.WaitingForPlayer = false;
-        // A pass of the abandoned game may have stopped with its progress
-        // labels still showing.
-        if (abandoned) HideProgress();
-        PrepareAndPlay();
-        abandoned = State.RestartRequested;
-    } while (State.RestartRequested && !State.QuitRequested);
-    State.GameLoopRunning = false;
-    // Once no game runs, nothing may keep the Options command locked (a
-    // quit or abandoned game never reached an ending).
-    State.GameInProgress = false;
     State.RestartRequested = false;
-    if (State.QuitRequested) Ui().Terminate();
+    State.WaitingForPlayer = false;
+    return true;
 }
 
 void RequestNewGame() {
     if (State.GameLoopRunning) State.RestartRequested = true;
+}
+
+bool BeginNewGame() {
+    if (!State.RestartRequested || State.QuitRequested) return false;
+    State.RestartRequested = false;
+    State.WaitingForPlayer = false;
+    // A pass of the abandoned game may have stopped with its progress labels
+    // still showing.
+    HideProgress();
+    return true;
+}
+
+void EndGameLoop() {
+    State.GameLoopRunning = false;
+    // Nothing may keep the Options command locked once no game runs: a solo
+    // game never reaches a match ending, nor does a game that was quit or
+    // given up.
+    State.GameInProgress = false;
+    State.RestartRequested = false;
 }
 
 void RequestQuit() {

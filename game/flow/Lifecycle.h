@@ -1,25 +1,34 @@
-// The one place where a game loop is started, abandoned and ended, and where
-// the program's end is asked for. The main window's commands and its close,
-// the desktop session's signals and the game's own loops call these; no
-// other code writes GameLoopRunning, RestartRequested or ProgramHalted, nor
-// QuitRequested and WaitingForPlayer beyond the steps of the turns.
+// The game's lifecycle: the one place where the flags that start, abandon
+// and end a game loop are written beyond the steps of the turns themselves
+// (GameLoopRunning, RestartRequested, ProgramHalted; QuitRequested and
+// WaitingForPlayer outside the turns). StartGame drives its loop through
+// these; the main window's commands and close, the desktop session's signals
+// and the turns call the rest.
 //
-//   StartGame1Click:        StartGame();
-//   Exit answered Yes:      RequestQuit();
-//   SIGTERM from the desktop: EndSession();
+//   Start Game:           if (!BeginGameLoop()) return;
+//                         do { /* one game */ } while (BeginNewGame());
+//                         EndGameLoop();
+//   Exit answered Yes:    RequestQuit();
+//   SIGTERM from desktop: EndSession();
 #pragma once
 
 #include <functional>
 
-// The Start Game command. Runs the whole game inside the caller's handler.
-// Chosen while a game loop runs, it only abandons that game (RequestNewGame):
-// the running loop unwinds at its next test point, counting nothing, and
-// the outermost call then starts the new game.
-void StartGame();
+// Start Game chosen: true when the caller is to run the game loop now.
+// While a loop runs already it is only told to give its game up for the
+// new one (RequestNewGame), and the answer is false.
+bool BeginGameLoop();
 
 // The running game is given up for a new one; nothing when no game loop
-// runs. StartGame calls it for a Start Game chosen during a game.
+// runs. It unwinds at its next test point, counting nothing.
 void RequestNewGame();
+
+// After each game of the loop: true when it was given up for a new game
+// (and the program is not ending), which the loop then plays.
+bool BeginNewGame();
+
+// The game loop is over: no game is in progress any more, whatever ended it.
+void EndGameLoop();
 
 // Exit answered Yes, or the main window closing. While a game loop runs the
 // request is left to the loop, which stops at its next test point and ends
@@ -39,5 +48,5 @@ enum class QuitAfterTurn { EndProgram, ReturnToStartGame };
 
 // One turn of the player or the computer, with WaitingForPlayer set around
 // it. False when the game must not go on: the program is ending (then
-// WaitingForPlayer stays set) or the game was abandoned for a new one.
+// WaitingForPlayer stays set) or the game was given up for a new one.
 bool RunTurn(const std::function<void()>& turn, QuitAfterTurn quit);

@@ -26,7 +26,51 @@ bool ComputerStarts() {
     }
 }
 
+// One game from the preparation of the window to its end.
+void PrepareAndPlay() {
+    Ui().Label1().SetCaption(State.TurnCaption);
+    Ui().Label1().SetEnabled(true);
+    Ui().GBut().SetEnabled(false);
+    Ui().GBut().SetVisible(false);
+    Ui().Memo1().SetEnabled(true);
+    Ui().Memo1().SetVisible(true);
+    Ui().Memo1().SetScrollBars(ScrollStyle::ssNone);
+    Ui().Memo1().Clear();
+    Ui().ProcessMessages();
+
+    State.TurnNumber = 1;
+    State.GameInProgress = true;
+    State.PlayerTurnPending = false;
+    State.ComputerTurnPending = false;
+    if (State.OpponentEnabled) BuildCandidates(State.Candidates);
+    State.GameAborted = false;
+    State.ComputerSolved = false;
+    State.PlayerSolved = false;
+    State.TurnNumber = 1;
+    SetTurnCaption();
+    Ui().Label1().SetCaption(State.TurnCaption);
+    ClearGuessDigits();
+    Ui().ProcessMessages();
+    if (GameMustStop()) return;
+
+    if (State.OpponentEnabled)
+        PlayMatch();
+    else
+        PlaySolo();
+}
+
 } // namespace
+
+void StartGame() {
+    if (!BeginGameLoop()) return;
+    do {
+        PrepareAndPlay();
+    } while (BeginNewGame());
+    EndGameLoop();
+    // Reached from the solo game; a match that was quit has ended the
+    // program itself.
+    if (State.QuitRequested && !State.ProgramHalted) Ui().Terminate();
+}
 
 void PlayMatch() {
     // The strength holds for the whole match: the Options command is refused

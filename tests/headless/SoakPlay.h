@@ -8,7 +8,6 @@
 #pragma once
 
 #include "Commands.h"
-#include "Lifecycle.h"
 #include "ProgramState.h"
 #include "ScriptedPlayer.h"
 #include "TestSeed.h"

@@ -5,7 +5,7 @@
 // from an empty list. A referee works out the candidates apart from the game
 // and compares them with the computer's list at every answer.
 #include "CandidateList.h"
-#include "Lifecycle.h"
+#include "Match.h"
 #include "ProgramState.h"
 #include "ScriptedPlayer.h"
 #include "SoakPlay.h"

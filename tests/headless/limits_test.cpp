@@ -2,7 +2,7 @@
 // of their turns, games of a hundred turns and more, and the longest match
 // there is (the computer tries all 4536 numbers before it calls the lie).
 #include "CandidateList.h"
-#include "Lifecycle.h"
+#include "Match.h"
 #include "ProgramState.h"
 #include "ScriptedPlayer.h"
 #include "SoakPlay.h"

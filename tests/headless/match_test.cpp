@@ -3,7 +3,7 @@
 // the main window shows afterwards.
 #include "CandidateList.h"
 #include "Endings.h"
-#include "Lifecycle.h"
+#include "Match.h"
 #include "NumberRecord.h"
 #include "ProgramState.h"
 #include "Random.h"

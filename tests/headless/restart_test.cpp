@@ -2,7 +2,7 @@
 // next test point, counts nothing and shows nothing more, and only then does
 // the new game start from the outermost Start Game. One game loop at a time.
 #include "CandidateList.h"
-#include "Lifecycle.h"
+#include "Match.h"
 #include "NumberRecord.h"
 #include "ProgramState.h"
 #include "ScriptedPlayer.h"

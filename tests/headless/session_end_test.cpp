@@ -3,6 +3,7 @@
 // loop unwinds from wherever it waits (the answer dialog included), nothing
 // more is shown and nothing is counted.
 #include "Lifecycle.h"
+#include "Match.h"
 #include "NumberRecord.h"
 #include "ProgramState.h"
 #include "ScriptedPlayer.h"

@@ -5,6 +5,7 @@
 #include "CandidateList.h"
 #include "Commands.h"
 #include "Lifecycle.h"
+#include "Match.h"
 #include "ProgramState.h"
 #include "ScriptedPlayer.h"
 #include "SoakPlay.h"

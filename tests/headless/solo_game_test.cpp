@@ -4,6 +4,7 @@
 #include "TestHelpers.h"
 #include "Commands.h"
 #include "Lifecycle.h"
+#include "Match.h"
 #include "PlayerTurn.h"
 #include "ProgramState.h"
 #include "ScriptedPlayer.h"

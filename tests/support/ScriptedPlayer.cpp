@@ -2,6 +2,7 @@
 
 #include "Commands.h"
 #include "Lifecycle.h"
+#include "Match.h"
 #include "NumberRecord.h"
 #include "ProgramState.h"
 #include "Random.h"
