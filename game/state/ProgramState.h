@@ -51,9 +51,10 @@ struct ProgramState {
     bool GameLoopRunning = false;
     bool RestartRequested = false;
     // The program has been ended at once (the platform's Halt): every window
-    // is gone, nothing more is shown, and every loop unwinds. Only the game
-    // flow's lifecycle (game/flow/Lifecycle.h) writes these three.
+    // is gone, nothing more is shown, and every loop unwinds.
     bool ProgramHalted = false;
+    // These three are written by the game's lifecycle alone
+    // (game/flow/Lifecycle.h), and set back by InitProgramState.
 };
 
 extern ProgramState State;
