@@ -29,6 +29,7 @@ public:
         setWindowModality(Qt::ApplicationModal);
         setFont(SystemFont());
         UseBorderHints(this);
+        ShowFocusClearly(this);
     }
 
 protected:
