@@ -15,6 +15,7 @@
 #include "WindowStates.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QImage>
 #include <QMenuBar>
@@ -22,6 +23,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleFactory>
@@ -31,6 +33,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
 #include <memory>
@@ -166,19 +169,28 @@ public:
     bool Holds(QPoint device) const { return image_.rect().contains(device); }
     qreal Ratio() const { return ratio_; }
 
-    // A text in a box: the colour drawn most in the box is what stands
-    // behind it; the text's contrast is that of its most contrasting pixel.
+    // A text in a box: the colour drawn most on the line round the box is
+    // what stands behind it; the text's contrast is that of its most
+    // contrasting pixel inside the box.
     double TextContrast(const QRect& logical, QRgb* behind = nullptr) const {
         const QRect r = Device(logical);
+        const QRect around = Device(logical.adjusted(-1, -1, 1, 1));
+        if (r.isEmpty()) return 0;
         std::map<QRgb, int> counts;
-        for (int y = r.top(); y <= r.bottom(); ++y)
-            for (int x = r.left(); x <= r.right(); ++x) ++counts[image_.pixel(x, y)];
-        if (counts.empty()) return 0;
+        for (int x = around.left(); x <= around.right(); ++x) {
+            ++counts[image_.pixel(x, around.top())];
+            ++counts[image_.pixel(x, around.bottom())];
+        }
+        for (int y = around.top(); y <= around.bottom(); ++y) {
+            ++counts[image_.pixel(around.left(), y)];
+            ++counts[image_.pixel(around.right(), y)];
+        }
         const QRgb back = std::max_element(counts.begin(), counts.end(), [](auto& a, auto& b) {
                               return a.second < b.second;
                           })->first;
         double best = 1;
-        for (const auto& [colour, n] : counts) best = std::max(best, Contrast(colour, back));
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x) best = std::max(best, Contrast(image_.pixel(x, y), back));
         if (behind) *behind = back;
         return best;
     }
@@ -208,12 +220,43 @@ QPoint DevicePoint(const QPointF& logical, qreal ratio) {
     return QPoint(int(std::floor(logical.x() * ratio)), int(std::floor(logical.y() * ratio)));
 }
 
+// The focus is only shown in the active window. On X the window manager
+// activates a window some time after it is mapped, and may first give the
+// activation back to the window shown before: the window counts as active
+// once it has stayed so for a while.
+void Activated(QWidget* window) {
+    if (QGuiApplication::platformName() == QLatin1String("offscreen")) {
+        window->activateWindow();
+        QCoreApplication::processEvents();
+        if (QApplication::activeWindow() != window) QApplication::setActiveWindow(window);
+        return;
+    }
+    QElapsedTimer clock;
+    clock.start();
+    int steady = 0;
+    while (steady < 3 && clock.elapsed() < 3000) {
+        if (QApplication::activeWindow() == window) {
+            ++steady;
+        } else {
+            steady = 0;
+            window->raise();
+            window->activateWindow();
+        }
+        QTest::qWait(20);
+    }
+    if (QApplication::activeWindow() != window) QApplication::setActiveWindow(window);
+    QCoreApplication::processEvents();
+}
+
 class Audit {
 public:
     Audit(QWidget* window, const QString& where) : window_(window), where_(where) {}
 
     QStringList Run() {
         const Shot shot(window_);
+        // ZEMLOK_CONTRAST_SHOTS=<folder> keeps each picture audited, to look at.
+        if (const QString folder = qEnvironmentVariable("ZEMLOK_CONTRAST_SHOTS"); !folder.isEmpty())
+            window_->grab().save(folder + QLatin1Char('/') + QString(where_).replace(QRegularExpression("[^A-Za-z0-9]+"), "-") + ".png");
         for (QWidget* w : window_->findChildren<QWidget*>()) {
             if (w->isWindow() || !w->isVisibleTo(window_)) continue;
             const QPoint at = w->mapTo(window_, QPoint(0, 0));
@@ -257,7 +300,9 @@ public:
     }
 
     const Lowest& LowestText() const { return text_; }
-    const Lowest& LowestNonText() const { return nonText_; }
+    const Lowest& LowestFrame() const { return frame_; }
+    const Lowest& LowestIndicator() const { return indicator_; }
+    const Lowest& LowestFocus() const { return focus_; }
 
 private:
     void Fault(const QWidget* w, const QString& what) { faults_ << Name(w) + " " + what; }
@@ -281,7 +326,10 @@ private:
     }
 
     void NonText(const QWidget* w, const QString& what, double ratio) {
-        nonText_.Meet(ratio, where_ + ": " + Name(w) + " " + what);
+        Lowest& kind = what.startsWith(QLatin1String("frame"))       ? frame_
+                       : what.startsWith(QLatin1String("indicator")) ? indicator_
+                                                                     : focus_;
+        kind.Meet(ratio, where_ + ": " + Name(w) + " " + what);
         if (ratio < kNonText)
             Fault(w, QStringLiteral("shows its %1 at %2:1, needs %3:1").arg(what).arg(ratio, 0, 'f', 2).arg(kNonText));
     }
@@ -347,6 +395,7 @@ private:
     // pixels that change when it gets the focus (against no focus in the
     // window) must change at 3:1 or more, and go round its text.
     void Focus() {
+        Activated(window_);
         QWidget* had = window_->focusWidget();
         std::vector<QWidget*> controls;
         for (QWidget* w : window_->findChildren<QWidget*>())
@@ -362,6 +411,11 @@ private:
             const QImage before = Grab(area);
             w->setFocus(Qt::TabFocusReason);
             QCoreApplication::processEvents();
+            if (!w->hasFocus()) {
+                Activated(window_);
+                w->setFocus(Qt::TabFocusReason);
+                QCoreApplication::processEvents();
+            }
             if (!w->hasFocus()) {
                 Fault(w, QStringLiteral("cannot take the focus (active window %1, focus %2)")
                              .arg(QApplication::activeWindow() ? QApplication::activeWindow()->windowTitle() : "none",
@@ -402,23 +456,13 @@ private:
     QWidget* window_;
     QString where_;
     QStringList faults_;
-    Lowest text_, nonText_;
+    Lowest text_, frame_, indicator_, focus_;
 };
 
 void UseStyle(const QString& name) {
     if (QApplication::style()->name().compare(name, Qt::CaseInsensitive) != 0)
         QApplication::setStyle(QStyleFactory::create(name));
     QVERIFY2(QApplication::style()->name().compare(name, Qt::CaseInsensitive) == 0, qPrintable(name));
-}
-
-// The focus is only shown in the active window. A window shown again after
-// another one closed is not always activated again offscreen.
-void Activated(QWidget* window) {
-    window->raise();
-    window->activateWindow();
-    if (!QTest::qWaitForWindowActive(window, 2000) || QApplication::activeWindow() != window)
-        QApplication::setActiveWindow(window);
-    QCoreApplication::processEvents();
 }
 
 } // namespace
@@ -428,7 +472,7 @@ class ContrastAuditTest : public QObject {
 
     std::unique_ptr<QtPlatform> platform;
     QPalette platformPalette;
-    std::map<QString, std::pair<Lowest, Lowest>> lowest; // per palette: text, non-text
+    std::map<QString, std::array<Lowest, 4>> lowest; // per palette: text, frame, indicator, focus
 
     void UsePalette(const QString& name) {
         for (const auto& p : Palettes(platformPalette))
@@ -436,9 +480,9 @@ class ContrastAuditTest : public QObject {
     }
 
     void Note(const QString& palette, const Audit& audit) {
-        auto& [text, nonText] = lowest[palette];
-        text.Meet(audit.LowestText().ratio, audit.LowestText().where);
-        nonText.Meet(audit.LowestNonText().ratio, audit.LowestNonText().where);
+        auto& figures = lowest[palette];
+        const Lowest* met[] = {&audit.LowestText(), &audit.LowestFrame(), &audit.LowestIndicator(), &audit.LowestFocus()};
+        for (std::size_t i = 0; i < figures.size(); ++i) figures[i].Meet(met[i]->ratio, met[i]->where);
     }
 
 private slots:
@@ -454,10 +498,11 @@ private slots:
     }
 
     void cleanupTestCase() {
+        const char* kinds[] = {"text", "frame", "indicator", "focus"};
         for (const auto& [palette, figures] : lowest)
-            qInfo("%s: lowest text %.2f:1 (%s); lowest frame, indicator or focus %.2f:1 (%s)", qPrintable(palette),
-                  figures.first.ratio, qPrintable(figures.first.where), figures.second.ratio,
-                  qPrintable(figures.second.where));
+            for (std::size_t i = 0; i < figures.size(); ++i)
+                qInfo("%s: lowest %s %.2f:1 (%s)", qPrintable(palette), kinds[i], figures[i].ratio,
+                      qPrintable(figures[i].where));
         DestroyProgram();
     }
 
@@ -490,7 +535,7 @@ private slots:
         UsePalette(palette);
         QWidget* window = Rows().at(std::size_t(row)).show();
         Activated(window);
-        Audit audit(window, QStringLiteral("%1, %2").arg(style, QString::fromLatin1(Rows().at(std::size_t(row)).name)));
+        Audit audit(window, QStringLiteral("%1, %2, %3").arg(palette, style, QString::fromLatin1(Rows().at(std::size_t(row)).name)));
         const QStringList faults = audit.Run();
         Note(palette, audit);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("\n   "))));
@@ -523,7 +568,7 @@ private slots:
             faults.clear();
             if (!QTest::qWaitForWindowExposed(box)) faults << QStringLiteral("the box never came on the screen");
             Activated(box);
-            Audit audit(box, QStringLiteral("%1, message box \"%2\"").arg(style, text.isEmpty() ? "Really Quit?" : text));
+            Audit audit(box, QStringLiteral("%1, %2, message box \"%3\"").arg(palette, style, text.isEmpty() ? "Really Quit?" : text));
             faults += audit.Run();
             Note(palette, audit);
             box->escapeButton()->click();

@@ -118,7 +118,9 @@ void DrawFocusFrame(QPainter& painter, const QRect& rect, const QPalette& palett
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(StandingOut(palette.color(QPalette::Highlight), face), 1));
+    // With room to spare: a style may shade the face under the frame lighter
+    // or darker than the palette's colour (a button's gradient).
+    painter.setPen(QPen(StandingOut(palette.color(QPalette::Highlight), face, 4.5), 1));
     painter.drawRect(QRectF(rect).adjusted(0.5, 0.5, -0.5, -0.5));
     painter.restore();
 }
@@ -146,7 +148,7 @@ public:
         static_cast<QObject*>(widget)->event(event);
         painting_ = false;
         QPainter painter(widget);
-        DrawFocusFrame(painter, widget->rect().adjusted(3, 3, -3, -3), widget->palette(),
+        DrawFocusFrame(painter, widget->rect().adjusted(2, 2, -2, -2), widget->palette(),
                        widget->palette().color(QPalette::Button));
         return true;
     }

@@ -50,7 +50,7 @@ QColor StandingOut(const QColor& preferred, const QColor& face, double ratio = 3
 
 // The focus frame every control of the program draws while it has the
 // focus: a solid line just inside rect, in the palette's highlight where it
-// stands out on face at 3:1, else a colour that does.
+// stands out on face, else the least darker or lighter highlight that does.
 void DrawFocusFrame(QPainter& painter, const QRect& rect, const QPalette& palette, const QColor& face);
 
 // Gives a plain push button the program's focus frame on top of what its
