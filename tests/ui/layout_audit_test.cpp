@@ -389,6 +389,20 @@ private slots:
             QCOMPARE(picture->pixmap().devicePixelRatio(), ratio);
             QCOMPARE(picture->pixmap().size(), QSize(qRound(logical.width() * ratio), qRound(logical.height() * ratio)));
         }
+        // The question mark of "Really Quit?".
+        QPixmap question;
+        QTimer::singleShot(0, this, [&question] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box) return;
+            if (auto* icon = box->findChild<QLabel*>(QStringLiteral("qt_msgboxex_icon_label"))) {
+                icon->grab(); // paints it as the screen would
+                question = icon->pixmap();
+            }
+            box->escapeButton()->click();
+        });
+        ConfirmQuit();
+        QCOMPARE(question.devicePixelRatio(), ratio);
+        QCOMPARE(question.size(), QSize(qRound(32 * ratio), qRound(32 * ratio)));
         for (int size : {16, 32, 48, 64}) {
             const int pixels = qRound(size * ratio);
             QVERIFY2(Form1->windowIcon().availableSizes().contains(QSize(pixels, pixels)),

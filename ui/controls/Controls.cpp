@@ -11,6 +11,7 @@
 #include <QRegion>
 #include <QRadioButton>
 #include <QScreen>
+#include <QStyle>
 #include <QStyleOptionButton>
 #include <qdrawutil.h>
 #include <QTimer>
@@ -165,6 +166,32 @@ void ShowFocusClearly(QWidget* widget) {
         widget->installEventFilter(painter);
     else if (auto* button = qobject_cast<QPushButton*>(widget))
         painter->Attach(button);
+}
+
+QPixmap QuestionPicture(const QWidget* box, int size) {
+    const qreal ratio = box->devicePixelRatioF();
+    const QSize pixels = QSize(size, size) * ratio;
+    const QIcon icon = box->style()->standardIcon(QStyle::SP_MessageBoxQuestion, nullptr, box);
+    const QPixmap styles = icon.pixmap(QSize(size, size), ratio);
+    if (styles.size() == pixels) return styles;
+
+    QPixmap pixmap(pixels);
+    pixmap.setDevicePixelRatio(ratio);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF disc(1, 1, size - 2, size - 2);
+    painter.setPen(QPen(QColor(0x1c, 0x4f, 0x93), 1));
+    painter.setBrush(QColor(0x2f, 0x6f, 0xc4));
+    painter.drawEllipse(disc.adjusted(0.5, 0.5, -0.5, -0.5));
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setBold(true);
+    font.setPixelSize(size * 11 / 16);
+    painter.setFont(font);
+    painter.setPen(Qt::white);
+    painter.drawText(disc, Qt::AlignCenter, QStringLiteral("?"));
+    return pixmap;
 }
 
 // The window's border

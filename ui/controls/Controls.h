@@ -57,6 +57,12 @@ void DrawFocusFrame(QPainter& painter, const QRect& rect, const QPalette& palett
 // style draws; for a window, every push button in it at each showing.
 void ShowFocusClearly(QWidget* widget);
 
+// The question mark of "Really Quit?", size pixels square, with a device
+// pixel for every pixel the box's screen shows: the style's own picture
+// where it has one that large (an icon theme's), else drawn here, as the
+// style's 32-pixel picture stretched would blur.
+QPixmap QuestionPicture(const QWidget* box, int size = 32);
+
 // Gives a top-level window's border to the window manager at each showing,
 // from its window flags: a title bar and a thin border, the window menu,
 // minimize and close as the flags ask, never maximize or resizing for a
