@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPointer>
 #include <QRegion>
 #include <QRadioButton>
 #include <QScreen>
@@ -239,14 +240,29 @@ void WriteMotifHints(QWidget* window) {
 void WriteMotifHints(QWidget*) {}
 #endif
 
+// The hints are written when the native window is about to be mapped: its
+// own show event has run by then, in which a message box fixes its size.
 class BorderHints final : public QObject {
 public:
-    using QObject::QObject;
+    explicit BorderHints(QWidget* window) : QObject(window), window_(window) {}
     bool eventFilter(QObject* watched, QEvent* event) override {
-        // The native window exists by now and is not yet mapped.
-        if (event->type() == QEvent::Show) WriteMotifHints(static_cast<QWidget*>(watched));
+        if (event->type() != QEvent::Show) return false;
+        if (watched == window_) {
+            // The native window exists by now; its own show comes next.
+            if (QWindow* native = window_->windowHandle(); native && native != handle_) {
+                if (handle_) handle_->removeEventFilter(this);
+                handle_ = native;
+                native->installEventFilter(this);
+            }
+        } else if (watched == handle_) {
+            WriteMotifHints(window_);
+        }
         return false;
     }
+
+private:
+    QWidget* window_;
+    QPointer<QWindow> handle_;
 };
 
 } // namespace
