@@ -488,6 +488,11 @@ class ContrastAuditTest : public QObject {
 private slots:
     void initTestCase() {
         platformPalette = QApplication::palette();
+        // A dark GTK theme asked for and not given means the GTK platform
+        // theme is missing: the run would audit Qt's default palette again.
+        if (qgetenv("QT_QPA_PLATFORMTHEME") == "gtk3" && qgetenv("GTK_THEME").endsWith(":dark"))
+            QVERIFY2(platformPalette.color(QPalette::Window).lightness() < 128,
+                     "the GTK platform theme gave no dark palette (is qt6-gtk-platformtheme installed?)");
         platform = std::make_unique<QtPlatform>();
         CreateProgram(*platform);
         Form1->show();
