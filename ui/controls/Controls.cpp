@@ -145,7 +145,8 @@ public:
             for (QPushButton* button : widget->findChildren<QPushButton*>()) Attach(button);
             return false;
         }
-        if (event->type() != QEvent::Paint || painting_ || !widget->hasFocus()) return false;
+        if (event->type() != QEvent::Paint || painting_ || !widget->hasFocus() || !qobject_cast<QPushButton*>(widget))
+            return false;
         painting_ = true;
         static_cast<QObject*>(widget)->event(event);
         painting_ = false;
