@@ -552,7 +552,7 @@ private slots:
         QTest::addColumn<QString>("text"); // empty: the Exit confirmation
         for (const auto& palette : Palettes(QApplication::palette()))
             for (const char* style : {"Fusion", "Windows"}) {
-                for (const QString& text : {kMessages.front(), kMessages.back()})
+                for (const QString& text : kMessages)
                     QTest::addRow("%s, %s, %s", qPrintable(palette.name), style, qPrintable(text))
                         << palette.name << style << text;
                 QTest::addRow("%s, %s, Really Quit?", qPrintable(palette.name), style) << palette.name << style
