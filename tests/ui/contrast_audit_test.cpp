@@ -3,13 +3,15 @@
 // desktop gives. Every text must stand at least 4.5:1 against what is drawn
 // behind it; every group frame and bevel, every radio and check indicator
 // and every control's focus indication at least 3:1 (WCAG 2.1, level AA).
-// Controls drawn greyed (disabled) are exempt, as WCAG exempts them.
+// Controls drawn greyed (disabled) are exempt, as WCAG exempts them; the
+// About box's text, disabled only so that it cannot be selected, is not.
 //
 // The palettes: the one the platform gives (Qt's default offscreen; the GTK
 // theme's on the desktop tier with QT_QPA_PLATFORMTHEME=gtk3), a dark one as
 // KDE's Breeze Dark sets it, and a high-contrast scheme of each kind. The
 // environment variable ZEMLOK_PALETTES (names, comma-separated) picks some.
 // It runs once per scale factor (QT_SCALE_FACTOR is read at start-up).
+// ZEMLOK_CONTRAST_SHOTS=<folder> keeps every picture it measured.
 #include "Controls.h"
 #include "Startup.h"
 #include "WindowStates.h"
