@@ -2,7 +2,8 @@
 // measured from the pixels it really draws, under the palettes a player's
 // desktop gives. Every text must stand at least 4.5:1 against what is drawn
 // behind it; every group frame and bevel, every radio and check indicator
-// and every control's focus indication at least 3:1 (WCAG 2.1, level AA).
+// (its edge, and its mark when chosen) and every control's focus indication
+// at least 3:1 (WCAG 2.1, level AA).
 // Controls drawn greyed (disabled) are exempt, as WCAG exempts them; the
 // About box's text, disabled only so that it cannot be selected, is not.
 //
@@ -20,6 +21,7 @@
 #include <QElapsedTimer>
 #include <QGroupBox>
 #include <QImage>
+#include <QPainter>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -354,6 +356,34 @@ private:
         edge = std::min(edge, shot.EdgeContrast(DevicePoint({centre.x(), indicator.bottom() + 2.5}, ratio),
                                                 DevicePoint(centre, ratio)));
         NonText(w, QStringLiteral("indicator %1").arg(Rect(indicator)), edge);
+        NonText(w, QStringLiteral("indicator's mark"),
+                MarkContrast(w, option, indicatorElement == QStyle::SE_RadioButtonIndicator
+                                            ? QStyle::PE_IndicatorRadioButton
+                                            : QStyle::PE_IndicatorCheckBox,
+                             indicator.size()));
+    }
+
+    // The mark of a chosen item against the same indicator unchosen, both
+    // drawn by the item's style with its palette on its face: the most
+    // changed pixel.
+    static double MarkContrast(QWidget* w, QStyleOptionButton option, QStyle::PrimitiveElement element, QSize size) {
+        const qreal ratio = w->devicePixelRatioF();
+        auto draw = [&](QStyle::StateFlag state) {
+            QImage image(size * ratio, QImage::Format_RGB32);
+            image.setDevicePixelRatio(ratio);
+            image.fill(w->palette().color(QPalette::Window));
+            QPainter painter(&image);
+            option.rect = QRect(QPoint(0, 0), size);
+            option.state &= ~(QStyle::State_On | QStyle::State_Off | QStyle::State_HasFocus | QStyle::State_Sunken);
+            option.state |= state;
+            w->style()->drawPrimitive(element, &option, &painter, w);
+            return image;
+        };
+        const QImage on = draw(QStyle::State_On), off = draw(QStyle::State_Off);
+        double best = 1;
+        for (int y = 0; y < on.height(); ++y)
+            for (int x = 0; x < on.width(); ++x) best = std::max(best, Contrast(on.pixel(x, y), off.pixel(x, y)));
+        return best;
     }
 
     // A frame's line must stand out from the face inside it, on every side;
