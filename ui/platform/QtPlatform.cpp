@@ -33,6 +33,7 @@ public:
         setWindowModality(Qt::ApplicationModal);
         setFont(SystemFont());
         UseBorderHints(this);
+        ShowFocusClearly(this);
     }
 
 protected:
@@ -74,8 +75,10 @@ bool ConfirmQuit() {
     CentredMessageBox box(boxOwner);
     box.setWindowTitle(QStringLiteral("Confirm"));
     box.setIcon(QMessageBox::Question);
-    if (auto* icon = box.findChild<QLabel*>(QStringLiteral("qt_msgboxex_icon_label")))
+    if (auto* icon = box.findChild<QLabel*>(QStringLiteral("qt_msgboxex_icon_label"))) {
         icon->setAccessibleName(QStringLiteral("Question"));
+        icon->setPixmap(QuestionPicture(&box)); // sharp at the screen's pixel ratio
+    }
     box.setText(QStringLiteral("Really Quit?"));
     QPushButton* yes = box.addButton(QStringLiteral("&Yes"), QMessageBox::YesRole);
     QPushButton* no = box.addButton(QStringLiteral("&No"), QMessageBox::NoRole);
