@@ -17,6 +17,8 @@ TEST_PACKAGES="$TEST_PACKAGES xvfb xauth x11-utils openbox xdotool wmctrl dbus-x
 TEST_PACKAGES="$TEST_PACKAGES at-spi2-core python3-gi gir1.2-atspi-2.0"
 TEST_PACKAGES="$TEST_PACKAGES desktop-file-utils appstream"
 TEST_PACKAGES="$TEST_PACKAGES mmdebstrap piuparts"
+# The desktop's GTK theme, light, dark and high contrast, for the contrast audit.
+TEST_PACKAGES="$TEST_PACKAGES qt6-gtk-platformtheme gnome-themes-extra"
 
 setup() { # setup <packages...>
     missing=""
