@@ -3,7 +3,7 @@
 # copy of the source tree inside <work folder>, so that the tree itself gets
 # no build files. Prints the paths of what it made, one a line: the .deb,
 # the -dbgsym .deb, the .dsc, the source tarball, the .changes files and the
-# .buildinfo.
+# .buildinfo files they name.
 #   packaging/build-deb.sh <work folder> [jobs]
 # The copy holds what git has (tracked files and new ones it does not
 # ignore, as they are in the tree now), or the whole tree but build
@@ -43,8 +43,8 @@ find "$tree" -exec touch -h -d "@$epoch" {} +
     { tail -n 60 "$work/binary.log" >&2; exit 1; }
 arch=$(dpkg --print-architecture)
 for file in "zemlok_${version}_$arch.deb" "zemlok-dbgsym_${version}_$arch.deb" "zemlok_$version.dsc" \
-    "zemlok_$version.tar.xz" "zemlok_${version}_source.changes" "zemlok_${version}_$arch.changes" \
-    "zemlok_${version}_$arch.buildinfo"; do
+    "zemlok_$version.tar.xz" "zemlok_${version}_source.changes" "zemlok_${version}_source.buildinfo" \
+    "zemlok_${version}_$arch.changes" "zemlok_${version}_$arch.buildinfo"; do
     [ -f "$work/$file" ] || { echo "build-deb.sh: dpkg-buildpackage made no $file" >&2; exit 1; }
     echo "$work/$file"
 done
