@@ -64,16 +64,25 @@ QString FatalStartupError(const QString& fatal) {
     return QStringLiteral("cannot start: ") + (first.isEmpty() ? QStringLiteral("unknown error") : first);
 }
 
-void HoldMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
-    const std::lock_guard<std::mutex> lock(heldLock);
+// Until the application exists its messages are held back; from then on
+// until the message loop runs they are passed on at once. A fatal one in
+// either time is the start-up's failure.
+bool applicationMade = false;
+
+void StartupMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    std::unique_lock<std::mutex> lock(heldLock);
     if (type == QtFatalMsg) {
-        // Only the application's start can fail this early.
         const QByteArray line = FatalStartupError(text).toLocal8Bit();
         std::fprintf(stderr, "%s: %s\n", programName.c_str(), line.constData());
         std::fflush(stderr);
         std::_Exit(1);
     }
-    held.push_back({type, context.category ? context.category : "default", text});
+    if (!applicationMade) {
+        held.push_back({type, context.category ? context.category : "default", text});
+        return;
+    }
+    lock.unlock();
+    if (previousHandler) previousHandler(type, context, text);
 }
 
 // The termination signals: a flag and a self-pipe, both written by the
@@ -135,15 +144,20 @@ void ReportFatalStartupErrors(const char* programPath) {
         const char* slash = std::strrchr(programPath, '/');
         programName = slash ? slash + 1 : programPath;
     }
-    previousHandler = qInstallMessageHandler(HoldMessage);
+    previousHandler = qInstallMessageHandler(StartupMessage);
 }
 
-void StartupMessagesDone() {
-    qInstallMessageHandler(previousHandler);
-    const std::lock_guard<std::mutex> lock(heldLock);
-    for (const HeldMessage& message : held) {
-        const QMessageLogContext context(nullptr, 0, nullptr, message.category.c_str());
-        qt_message_output(message.type, context, message.text);
+void ApplicationMade() {
+    std::vector<HeldMessage> earlier;
+    {
+        const std::lock_guard<std::mutex> lock(heldLock);
+        earlier.swap(held);
+        applicationMade = true;
     }
-    held.clear();
+    for (const HeldMessage& message : earlier) {
+        const QMessageLogContext context(nullptr, 0, nullptr, message.category.c_str());
+        if (previousHandler) previousHandler(message.type, context, message.text);
+    }
 }
+
+void StartupDone() { qInstallMessageHandler(previousHandler); }

@@ -5,8 +5,10 @@
 //   CatchTerminationSignals();                  // first of all
 //   ReportFatalStartupErrors(argv[0]);
 //   QApplication app(argc, argv);
-//   StartupMessagesDone();
+//   ApplicationMade();
 //   EndOnTerminationSignals([] { /* as the main window's close */ });
+//   ... the windows made and shown ...
+//   StartupDone();
 //   if (!TerminationSignalled()) app.exec();
 #pragma once
 
@@ -27,10 +29,11 @@ bool TerminationSignalled();
 // before is taken at the first loop). Needs the application object.
 void EndOnTerminationSignals(std::function<void()> end);
 
-// From here until StartupMessagesDone(): if the application cannot start
-// (no display, no such platform plugin, a platform that fails to open), the
-// program prints one line saying what went wrong and ends with code 1,
-// instead of Qt's abort. Qt's other messages meanwhile are held back and
-// passed on once the application exists.
+// From here until StartupDone(): if the program cannot start (no display,
+// no such platform plugin, a platform that fails to open, a window that
+// cannot be made), it prints one line saying what went wrong and ends with
+// code 1, instead of Qt's abort. Qt's other messages are held back until
+// ApplicationMade() and passed on from then.
 void ReportFatalStartupErrors(const char* programPath);
-void StartupMessagesDone();
+void ApplicationMade();
+void StartupDone();

@@ -81,7 +81,7 @@ int ZemlokMain(int argc, char** argv, const std::function<void()>& started) {
         QFontDatabase::families();
     });
     QApplication app(argc, argv);
-    StartupMessagesDone();
+    ApplicationMade();
     applicationMade.set_value(app.devicePixelRatio());
     QtPlatform platform;
     // Ended by the session as by the main window's close, at any moment: a
@@ -101,8 +101,11 @@ int ZemlokMain(int argc, char** argv, const std::function<void()>& started) {
     // nothing shown.
     if (!platform.Halted() && !TerminationSignalled()) {
         Form1->show();
+        StartupDone();
         if (started) started();
         app.exec();
+    } else {
+        StartupDone();
     }
     DestroyProgram();
     return 0;

@@ -8,6 +8,7 @@
 //
 // Scenarios that stay open read commands from standard input ("close",
 // "exit-yes"), so the program idles in a real blocking wait meanwhile.
+#include "HelpEngine.h"
 #include "NumberRecord.h"
 #include "Platform.h"
 #include "ProgramState.h"
@@ -123,6 +124,18 @@ void SendSignal() {
     signalClock.start();
     kill(getpid(), sessionSignal);
 }
+
+// A signal while the application object is being made, from inside its
+// construction (Qt runs start-up functions there): before any window.
+bool signalAtApplication = false;
+void SignalAtApplication() {
+    if (signalAtApplication) SendSignal();
+}
+Q_COREAPP_STARTUP_FUNCTION(SignalAtApplication)
+
+// A signal as the program ends: the main window closed, and once more after
+// the start-up has returned.
+bool signalAtEnd = false;
 
 class Watcher final : public QObject {
 public:
@@ -352,6 +365,34 @@ bool Choose(const QString& name) {
         const QString moment = name.section('-', 1, 1);
         const QString which = name.section('-', 2, 2);
         sessionSignal = which == "int" ? SIGINT : which == "hup" ? SIGHUP : SIGTERM;
+        if (moment == "application") {
+            signalAtApplication = true;
+            s.started = [] { Say("main window shown"); };
+            return true;
+        }
+        if (moment == "help") {
+            // The help window being laid out and shown: the signal comes
+            // first and is taken as soon as the help has been shown.
+            s.started = [] {
+                Later([] {
+                    const QByteArray file = qgetenv("ZEMLOK_DRIVER_HELP");
+                    SendSignal();
+                    if (OpenHelpContents(file.isEmpty() ? ApplicationHelpFile() : QString::fromLocal8Bit(file)))
+                        Say("help shown");
+                });
+            };
+            return true;
+        }
+        if (moment == "end") {
+            signalAtEnd = true;
+            s.started = [] {
+                Later([] {
+                    CloseWindow();
+                    SendSignal();
+                });
+            };
+            return true;
+        }
         s.started = [moment] {
             State.StartOrder = moment == "answer" || moment == "thinking" ? 1 : 0; // who starts
             if (moment == "idle") Later(SendSignal);
@@ -425,6 +466,7 @@ int main(int argc, char** argv) {
         if (scenario.started) scenario.started();
     });
     if (signalClock.isValid()) Say(QStringLiteral("ended %1 ms after the signal").arg(signalClock.elapsed()));
+    if (signalAtEnd) kill(getpid(), sessionSignal);
     Say(QStringLiteral("exit %1").arg(code));
     return code;
 }
