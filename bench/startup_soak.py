@@ -4,7 +4,7 @@ start of the process through its start-up into the running program; then
 counts how every start ended.
 
     python3 bench/startup_soak.py <program> [--starts N] [--jobs J]
-        [--spread MS] [--slow MS] [--seed S]
+        [--spread MS] [--slow MS] [--seed S] [--unmasked]
 
 It runs on whatever display the environment gives (QT_QPA_PLATFORM=offscreen,
 or an X display: tests/desktop/xsession.sh gives one with a window manager
@@ -55,14 +55,14 @@ def wait_for(pid, timeout):
         os.close(fd)
 
 
-def start(program, errors_path):
+def start(program, errors_path, masked):
     actions = [
         (os.POSIX_SPAWN_OPEN, 0, "/dev/null", os.O_RDONLY, 0),
         (os.POSIX_SPAWN_OPEN, 1, "/dev/null", os.O_WRONLY, 0),
         (os.POSIX_SPAWN_OPEN, 2, errors_path, os.O_WRONLY | os.O_CREAT | os.O_TRUNC, 0o600),
     ]
     return os.posix_spawn(program, [program], os.environ, file_actions=actions,
-                          setsigmask=SIGNALS, setsigdef=SIGNALS + [signal.SIGPIPE])
+                          setsigmask=SIGNALS if masked else [], setsigdef=SIGNALS + [signal.SIGPIPE])
 
 
 def main():
@@ -72,6 +72,8 @@ def main():
     parser.add_argument("--jobs", type=int, default=8)
     parser.add_argument("--spread", type=float, default=150, help="latest signal moment, ms after the start")
     parser.add_argument("--slow", type=float, default=1000, help="longest allowed end after the signal, ms")
+    parser.add_argument("--unmasked", action="store_true",
+                        help="start the programs with the signals unblocked, to see the loader's own window")
     parser.add_argument("--seed", type=int, default=int(os.environ.get("ZEMLOK_SEED", time.time_ns() % 1000000)))
     args = parser.parse_args()
     program = os.path.abspath(args.program)
@@ -95,7 +97,7 @@ def main():
                     return
                 index, delay, sig = moments.pop()
             began = time.monotonic()
-            pid = start(program, errors)
+            pid = start(program, errors, not args.unmasked)
             time.sleep(max(0.0, began + delay - time.monotonic()))
             sent = time.monotonic()
             os.kill(pid, sig)
