@@ -9,8 +9,10 @@ counts how every start ended.
 It runs on whatever display the environment gives (QT_QPA_PLATFORM=offscreen,
 or an X display: tests/desktop/xsession.sh gives one with a window manager
 and a session bus). Every start must end with exit code 0 within --slow
-milliseconds of its signal; the script exits 1 otherwise and prints the
-standard error of the first few starts that did not.
+milliseconds of its signal, and must have its own signal handlers once Qt's
+platform plugin is loaded (read from /proc as each signal is sent); the
+script exits 1 otherwise and prints the standard error of the first few
+starts that did not.
 
 Each program is started with the three signals blocked, as the kernel holds
 a blocked signal until it is unblocked: a signal sent while the dynamic
@@ -53,6 +55,21 @@ def wait_for(pid, timeout):
         return os.waitpid(pid, 0)[1]
     finally:
         os.close(fd)
+
+
+def handlers_late(pid, sig):
+    """True when the process has loaded its Qt platform plugin (the
+    application object is being made, or exists) while `sig` has no handler
+    of its own yet: the handlers were not installed first."""
+    try:
+        with open(f"/proc/{pid}/maps") as f:
+            if "/platforms/libq" not in f.read():
+                return False
+        with open(f"/proc/{pid}/status") as f:
+            caught = next(line for line in f if line.startswith("SigCgt:"))
+        return not (int(caught.split()[1], 16) >> (sig - 1)) & 1
+    except (OSError, StopIteration):
+        return False  # ended meanwhile
 
 
 def start(program, errors_path, masked):
@@ -99,11 +116,14 @@ def main():
             began = time.monotonic()
             pid = start(program, errors, not args.unmasked)
             time.sleep(max(0.0, began + delay - time.monotonic()))
+            late = handlers_late(pid, sig)
             sent = time.monotonic()
             os.kill(pid, sig)
             status = wait_for(pid, 30)
             ended = (time.monotonic() - sent) * 1000
             outcome = describe(status) if status is not None else "did not end"
+            if late:
+                outcome += ", its handlers not yet installed after Qt's platform plugin was loaded"
             with lock:
                 outcomes[outcome] += 1
                 if ended > slowest[0]:
