@@ -175,6 +175,8 @@ private slots:
         QTest::newRow("SIGTERM, application being made") << "signal-application-term";
         QTest::newRow("SIGINT, application being made") << "signal-application-int";
         QTest::newRow("SIGHUP, application being made") << "signal-application-hup";
+        QTest::newRow("SIGTERM, windows being made") << "signal-windows-term";
+        QTest::newRow("SIGHUP, windows being made") << "signal-windows-hup";
         QTest::newRow("SIGTERM, help being shown") << "signal-help-term";
         QTest::newRow("SIGHUP, a help file of 10,000 list lines being shown") << "signal-help-hup";
         QTest::newRow("SIGINT, main window closing") << "signal-end-int";
@@ -209,7 +211,7 @@ private slots:
         QVERIFY2(ended >= 0, qPrintable("the message loop never returned:\n  " + transcript));
         const int ms = run.lines[ended].section(' ', 1, 1).toInt();
         QVERIFY2(ms <= 1000, qPrintable(run.lines[ended]));
-        if (scenario.startsWith(QLatin1String("signal-application-")))
+        if (scenario.startsWith(QLatin1String("signal-application-")) || scenario.startsWith(QLatin1String("signal-windows-")))
             QVERIFY2(Find(run.lines, QStringLiteral("main window shown")) < 0,
                      qPrintable("the main window was shown after the signal:\n  " + transcript));
     }

@@ -128,8 +128,23 @@ void SendSignal() {
 // A signal while the application object is being made, from inside its
 // construction (Qt runs start-up functions there): before any window.
 bool signalAtApplication = false;
+// A signal while the windows are made: as the first dialog is handed to the
+// main window, once that exists.
+bool signalAtWindows = false;
+class WindowsBeingMade final : public QObject {
+public:
+    bool eventFilter(QObject* object, QEvent* event) override {
+        if (event->type() == QEvent::ChildAdded && Form1 && object == Form1 &&
+            static_cast<QChildEvent*>(event)->child()->isWidgetType()) {
+            qApp->removeEventFilter(this);
+            SendSignal();
+        }
+        return false;
+    }
+};
 void SignalAtApplication() {
     if (signalAtApplication) SendSignal();
+    if (signalAtWindows) qApp->installEventFilter(new WindowsBeingMade);
 }
 Q_COREAPP_STARTUP_FUNCTION(SignalAtApplication)
 
@@ -365,8 +380,8 @@ bool Choose(const QString& name) {
         const QString moment = name.section('-', 1, 1);
         const QString which = name.section('-', 2, 2);
         sessionSignal = which == "int" ? SIGINT : which == "hup" ? SIGHUP : SIGTERM;
-        if (moment == "application") {
-            signalAtApplication = true;
+        if (moment == "application" || moment == "windows") {
+            (moment == "application" ? signalAtApplication : signalAtWindows) = true;
             s.started = [] { Say("main window shown"); };
             return true;
         }
