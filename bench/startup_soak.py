@@ -119,7 +119,7 @@ def main():
             late = handlers_late(pid, sig)
             sent = time.monotonic()
             os.kill(pid, sig)
-            status = wait_for(pid, 30)
+            status = wait_for(pid, max(10.0, args.slow * 5 / 1000))
             ended = (time.monotonic() - sent) * 1000
             outcome = describe(status) if status is not None else "did not end"
             if late:
@@ -133,6 +133,8 @@ def main():
                         text = f.read().strip()
                     failures.append(f"start {index}: {sig.name} at {delay * 1000:.1f} ms: {outcome}, "
                                     f"ended {ended:.0f} ms after the signal" + (f"\n    {text}" if text else ""))
+                    if len(failures) >= 10:
+                        moments.clear()  # enough seen; the rest would say the same
 
     threads = [threading.Thread(target=worker, args=(slot,)) for slot in range(args.jobs)]
     began = time.monotonic()
@@ -144,7 +146,7 @@ def main():
         os.unlink(os.path.join(work, name))
     os.rmdir(work)
 
-    print(f"{args.starts} starts in {time.monotonic() - began:.1f} s:")
+    print(f"{sum(outcomes.values())} starts in {time.monotonic() - began:.1f} s:")
     for outcome, count in sorted(outcomes.items(), key=lambda item: -item[1]):
         print(f"  {outcome}: {count}")
     crashes = sum(count for outcome, count in outcomes.items() if outcome.startswith("killed by") and
