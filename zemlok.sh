@@ -8,6 +8,9 @@ set -eu
 cd "$(dirname "$0")"
 
 PACKAGES="cmake g++ make qt6-base-dev libgl-dev libgtest-dev libbenchmark-dev xvfb xauth x11-utils openbox desktop-file-utils appstream at-spi2-core dbus-x11 python3-gi gir1.2-atspi-2.0 dpkg-dev lintian libxcb1-dev libfontconfig-dev xdotool wmctrl"
+# A platform plugin that fails to start without a compositor, for the test
+# of the start-up's fatal messages.
+PACKAGES="$PACKAGES qt6-wayland"
 
 setup() {
     missing=""
