@@ -133,6 +133,7 @@ bool signalAtApplication = false;
 bool signalAtWindows = false;
 class WindowsBeingMade final : public QObject {
 public:
+    using QObject::QObject;
     bool eventFilter(QObject* object, QEvent* event) override {
         if (event->type() == QEvent::ChildAdded && Form1 && object == Form1 &&
             static_cast<QChildEvent*>(event)->child()->isWidgetType()) {
@@ -144,7 +145,7 @@ public:
 };
 void SignalAtApplication() {
     if (signalAtApplication) SendSignal();
-    if (signalAtWindows) qApp->installEventFilter(new WindowsBeingMade);
+    if (signalAtWindows) qApp->installEventFilter(new WindowsBeingMade(qApp));
 }
 Q_COREAPP_STARTUP_FUNCTION(SignalAtApplication)
 
