@@ -18,7 +18,6 @@
 #include <QApplication>
 #include <QFontDatabase>
 
-#include <fontconfig/fontconfig.h>
 #include <future>
 #include <thread>
 #include <vector>
@@ -64,25 +63,22 @@ int ZemlokMain(int argc, char** argv, const std::function<void()>& started) {
     // the program with code 0, however early it comes.
     CatchTerminationSignals();
     ReportFatalStartupErrors(argc > 0 ? argv[0] : nullptr);
-    // The start-up's waits overlap with work that needs no window. While the
-    // application opens its display, a second thread has fontconfig read its
-    // configuration (plain C; fontconfig is thread-safe). No Qt call is made
-    // off this thread before the application exists. Once it exists, the
-    // thread makes the icon's pictures for the screen (QPainter on a QImage,
-    // which Qt allows outside the GUI thread) and has Qt list the fonts
-    // (QFontDatabase is documented thread-safe), which the windows' first
-    // text would otherwise wait for here.
-    std::promise<qreal> applicationMade;
-    std::promise<std::vector<QImage>> icon;
-    PrepareProgramIcon(icon.get_future());
-    std::thread startupWork([ratio = applicationMade.get_future(), icon = std::move(icon)]() mutable {
-        FcInit();
-        icon.set_value(IconImages(ratio.get()));
-        QFontDatabase::families();
-    });
     QApplication app(argc, argv);
     ApplicationMade();
-    applicationMade.set_value(app.devicePixelRatio());
+    // The start-up's waits overlap with work that needs no window: once the
+    // application exists, a second thread makes the icon's pictures for the
+    // screen (QPainter on a QImage of its own, which Qt allows outside the
+    // GUI thread) and has Qt list the fonts, reading the font configuration
+    // (QFontDatabase is documented thread-safe), while this thread makes the
+    // windows. No thread but this one runs before the application exists:
+    // Qt asks for its application object before anything else of it is
+    // used.
+    std::promise<std::vector<QImage>> icon;
+    PrepareProgramIcon(icon.get_future());
+    std::thread startupWork([ratio = app.devicePixelRatio(), icon = std::move(icon)]() mutable {
+        icon.set_value(IconImages(ratio));
+        QFontDatabase::families();
+    });
     QtPlatform platform;
     // Ended by the session as by the main window's close, at any moment: a
     // running game is told to stop, and also to leave the dialog it may be
