@@ -8,7 +8,7 @@ set -eu
 cd "$(dirname "$0")"
 
 # What building and playing need (debian/control's Build-Depends).
-PLAY_PACKAGES="cmake g++ make qt6-base-dev libgl-dev libxcb1-dev libfontconfig-dev"
+PLAY_PACKAGES="cmake g++ make qt6-base-dev libgl-dev libxcb1-dev"
 # What making the Debian packages needs besides.
 PACKAGE_PACKAGES="dpkg-dev debhelper lintian"
 # What the tests need besides those, one group a line.
@@ -19,6 +19,9 @@ TEST_PACKAGES="$TEST_PACKAGES desktop-file-utils appstream"
 TEST_PACKAGES="$TEST_PACKAGES mmdebstrap piuparts"
 # The desktop's GTK theme, light, dark and high contrast, for the contrast audit.
 TEST_PACKAGES="$TEST_PACKAGES qt6-gtk-platformtheme gnome-themes-extra"
+# A platform plugin that fails to start without a compositor, for the test
+# of the start-up's fatal messages.
+TEST_PACKAGES="$TEST_PACKAGES qt6-wayland"
 
 setup() { # setup <packages...>
     missing=""

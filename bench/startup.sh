@@ -4,8 +4,11 @@
 # the peak resident memory of a running match (Deep Thought, four turns
 # played, waiting for the fifth guess).
 #   bench/startup.sh [build folder] [runs]      (default: build 30)
-# Runs on the offscreen platform, and on a virtual X display when xvfb-run
-# is installed.
+# Runs on the offscreen platform, on a bare virtual X display when xvfb-run
+# is installed (no window manager, no session bus: both programs' first
+# window then waits for libdbus to look for a bus through dbus-launch), and
+# on a virtual desktop with openbox and a session bus
+# (tests/desktop/xsession.sh), as a player's desktop has.
 set -eu
 cd "$(dirname "$0")/.."
 build=${1:-build}
@@ -22,6 +25,9 @@ if command -v xvfb-run >/dev/null; then
     xvfb-run -a -s "-screen 0 1024x768x24" env QT_QPA_PLATFORM=xcb \
         python3 bench/startup_times.py "$driver" "$runs" 2>/dev/null || status=$?
 fi
+# Shown only, as offscreen.
+ZEMLOK_BENCH_LABEL="xcb+desktop" sh tests/desktop/xsession.sh -- \
+    python3 bench/startup_times.py "$driver" "$runs" 2>/dev/null || true
 
 fifo=$(mktemp -u)
 mkfifo "$fifo"

@@ -36,6 +36,6 @@ for _ in range(runs):
     zemlok.append(once("startup"))
     minimal.append(once("minimal"))
 z, m = statistics.median(zemlok), statistics.median(minimal)
-platform = os.environ.get("QT_QPA_PLATFORM", "default")
-print(f"{platform:10} zemlok {z:6.1f} ms   empty window {m:6.1f} ms   ratio {z / m:.2f}  ({runs} runs each)")
+platform = os.environ.get("ZEMLOK_BENCH_LABEL", os.environ.get("QT_QPA_PLATFORM", "default"))
+print(f"{platform:12} zemlok {z:6.1f} ms   empty window {m:6.1f} ms   ratio {z / m:.2f}  ({runs} runs each)")
 sys.exit(0 if z <= 1.3 * m else 1)

@@ -6,7 +6,9 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <csignal>
@@ -39,8 +41,9 @@ struct Run {
     QStringList lines;
 };
 
-Run RunScenario(const QString& scenario) {
+Run RunScenario(const QString& scenario, const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment()) {
     QProcess process;
+    process.setProcessEnvironment(environment);
     process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     process.start(DriverPath(), {scenario});
     Run run;
@@ -72,10 +75,11 @@ struct Started {
     QString output, errors;
 };
 
-Started RunStartup(const QProcessEnvironment& environment) {
+Started RunStartup(const QProcessEnvironment& environment, const QString& program = DriverPath(),
+                   const QStringList& arguments = {QStringLiteral("startup")}) {
     QProcess process;
     process.setProcessEnvironment(environment);
-    process.start(DriverPath(), {QStringLiteral("startup")});
+    process.start(program, arguments);
     Started run;
     run.ended = process.waitForStarted(10000) && process.waitForFinished(30000);
     if (!run.ended) {
@@ -168,11 +172,31 @@ private slots:
         QTest::newRow("SIGTERM, computer thinking") << "signal-thinking-term";
         QTest::newRow("SIGHUP, statistics box open during a game") << "signal-statistics-hup";
         QTest::newRow("SIGTERM, Exit's question open") << "signal-confirm-term";
+        QTest::newRow("SIGTERM, application being made") << "signal-application-term";
+        QTest::newRow("SIGINT, application being made") << "signal-application-int";
+        QTest::newRow("SIGHUP, application being made") << "signal-application-hup";
+        QTest::newRow("SIGTERM, windows being made") << "signal-windows-term";
+        QTest::newRow("SIGHUP, windows being made") << "signal-windows-hup";
+        QTest::newRow("SIGTERM, help being shown") << "signal-help-term";
+        QTest::newRow("SIGHUP, a help file of 10,000 list lines being shown") << "signal-help-hup";
+        QTest::newRow("SIGINT, main window closing") << "signal-end-int";
     }
 
     void sessionSignalEndsTheProgramAtAnyMoment() {
         QFETCH(QString, scenario);
-        const Run run = RunScenario(scenario);
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        QTemporaryDir dir;
+        if (scenario == QLatin1String("signal-help-hup")) {
+            // The largest list a help file may hold, which Qt would take
+            // seconds to lay out whole.
+            QFile help(dir.filePath(QStringLiteral("HUGE.HLP")));
+            QVERIFY(help.open(QIODevice::WriteOnly));
+            help.write("@topic Index\n= Everything\n");
+            for (int i = 0; i < 10000; ++i) help.write("- list item " + QByteArray::number(i) + " of a long list\n");
+            help.close();
+            environment.insert(QStringLiteral("ZEMLOK_DRIVER_HELP"), help.fileName());
+        }
+        const Run run = RunScenario(scenario, environment);
         const QString transcript = run.lines.join(QStringLiteral("\n  "));
         QVERIFY2(!run.crashed, qPrintable("the program was killed; it showed:\n  " + transcript));
         QVERIFY2(run.exitCode == 0,
@@ -187,6 +211,9 @@ private slots:
         QVERIFY2(ended >= 0, qPrintable("the message loop never returned:\n  " + transcript));
         const int ms = run.lines[ended].section(' ', 1, 1).toInt();
         QVERIFY2(ms <= 1000, qPrintable(run.lines[ended]));
+        if (scenario.startsWith(QLatin1String("signal-application-")) || scenario.startsWith(QLatin1String("signal-windows-")))
+            QVERIFY2(Find(run.lines, QStringLiteral("main window shown")) < 0,
+                     qPrintable("the main window was shown after the signal:\n  " + transcript));
     }
 
     // The same signals from outside, as a session manager or `kill` sends
@@ -208,6 +235,95 @@ private slots:
         QVERIFY2(ended, "the program did not end");
         QVERIFY2(process.exitStatus() == QProcess::NormalExit, "the signal killed the program");
         QCOMPARE(process.exitCode(), 0);
+    }
+
+    // A signal the program was started with ignored (SIGINT for a shell's
+    // background job, SIGHUP under nohup) stays ignored; the others still
+    // end it.
+    void signalIgnoredAtStartStaysIgnored_data() {
+        QTest::addColumn<QString>("ignored");
+        QTest::addColumn<int>("signal");
+        QTest::newRow("SIGINT") << "INT" << int(SIGINT);
+        QTest::newRow("SIGHUP") << "HUP" << int(SIGHUP);
+        QTest::newRow("SIGTERM") << "TERM" << int(SIGTERM);
+    }
+
+    void signalIgnoredAtStartStaysIgnored() {
+        QFETCH(QString, ignored);
+        QFETCH(int, signal);
+        QProcess process;
+        process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        process.start(QStringLiteral("sh"), {QStringLiteral("-c"), QStringLiteral("trap '' %1; exec \"$0\" idle").arg(ignored),
+                                             DriverPath()});
+        QString output;
+        QElapsedTimer ready;
+        ready.start();
+        while (!output.contains(QStringLiteral("pid ")) && ready.elapsed() < 60000 && process.state() != QProcess::NotRunning) {
+            process.waitForReadyRead(1000);
+            output += QString::fromLocal8Bit(process.readAllStandardOutput());
+        }
+        QVERIFY2(output.contains(QStringLiteral("pid ")), qPrintable(output));
+        ::kill(static_cast<pid_t>(process.processId()), signal);
+        QVERIFY2(!process.waitForFinished(1500), "the ignored signal ended the program");
+        const int other = signal == SIGTERM ? SIGINT : SIGTERM;
+        ::kill(static_cast<pid_t>(process.processId()), other);
+        const bool ended = process.waitForFinished(10000);
+        if (!ended) process.kill();
+        QVERIFY2(ended, "the program did not end on a signal it was not told to ignore");
+        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(process.exitCode(), 0);
+    }
+
+    // Every way the start-up can fail says what went wrong, on one line, and
+    // ends with code 1 (Qt's own message names a missing platform plugin and
+    // lists those there are).
+    void fatalStartupErrorSaysWhatWentWrong_data() {
+        QTest::addColumn<QString>("program");    // "driver" or "zemlok"
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QStringList>("environment"); // NAME=value
+        QTest::addColumn<QString>("line");       // the last line, without the program's name
+        QTest::addColumn<bool>("alone");         // nothing printed before it
+        QTest::newRow("no such platform plugin") << "driver" << QStringList{"startup"}
+            << QStringList{"QT_QPA_PLATFORM=nonesuch"} << "no such platform plugin \"nonesuch\" (available: " << true;
+        QTest::newRow("zemlok -platform nonesuch") << "zemlok" << QStringList{"-platform", "nonesuch"}
+            << QStringList{} << "no such platform plugin \"nonesuch\" (available: " << true;
+        QTest::newRow("a platform that fails to start") << "driver" << QStringList{"startup"}
+            << QStringList{"QT_QPA_PLATFORM=wayland", "WAYLAND_DISPLAY=zemlok-test-nonesuch"}
+            << "the platform plugin \"wayland\" could not be started: Failed to create wl_display" << true;
+        QTest::newRow("a platform without a screen") << "driver" << QStringList{"startup"}
+            << QStringList{"QT_QPA_PLATFORM=linuxfb:fb=/nonexistent/zemlok-fb"}
+            << "cannot start: Cannot create window: no screens available" << false;
+    }
+
+    void fatalStartupErrorSaysWhatWentWrong() {
+        QFETCH(QString, program);
+        QFETCH(QStringList, arguments);
+        QFETCH(QStringList, environment);
+        QFETCH(QString, line);
+        QFETCH(bool, alone);
+        QTemporaryDir runtime;
+        QFile::setPermissions(runtime.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.remove(QStringLiteral("DISPLAY"));
+        env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+        for (const QString& setting : environment) env.insert(setting.section('=', 0, 0), setting.section('=', 1));
+        const QString path = program == QLatin1String("zemlok") ? QStringLiteral(ZEMLOK_PROGRAM) : DriverPath();
+        const Started run = RunStartup(env, path, arguments);
+        if (line.contains(QLatin1String("wayland")) && run.errors.contains(QLatin1String("no such platform plugin \"wayland\"")))
+            QSKIP("Qt's Wayland platform plugin is not installed");
+        QVERIFY2(run.ended, "the program did not end");
+        QVERIFY2(!run.crashed, qPrintable("the program aborted:\n" + run.errors));
+        QCOMPARE(run.exitCode, 1);
+        const QStringList lines = run.errors.split('\n', Qt::SkipEmptyParts);
+        const QString name = QFileInfo(path).fileName();
+        QVERIFY2(!lines.isEmpty() && lines.back().startsWith(name + QStringLiteral(": ") + line),
+                 qPrintable("it printed:\n" + run.errors));
+        if (alone) QVERIFY2(lines.size() == 1, qPrintable("it printed:\n" + run.errors));
+        if (line.startsWith(QLatin1String("no such platform plugin")))
+            QVERIFY2(lines.back().contains(QLatin1String("offscreen")), qPrintable(lines.back()));
+        QVERIFY2(!run.output.contains(QStringLiteral("shown")), qPrintable(run.output));
     }
 
     // Without a display the program says so in one plain line and ends with

@@ -38,24 +38,46 @@ QString InlineHtml(const QString& text) {
     return html;
 }
 
+// A heading or caption longer than this is cut (with an ellipsis).
+constexpr int MaxHeadingChars = 200;
+
+QString Capped(const QString& text) {
+    return text.size() <= MaxHeadingChars ? text : text.left(MaxHeadingChars) + QChar(0x2026);
+}
+
 // Turns the lines of one topic's body into HTML: paragraphs, lists and
-// subheadings.
+// subheadings. What lies beyond the topic's budget (MaxTopicBlocks blocks,
+// MaxTopicChars characters of text) is left out, with a note saying so,
+// because Qt lays out a whole topic at once when it is shown.
 class BodyWriter {
 public:
     void Line(const QString& raw) {
+        if (truncated) return;
         const QString line = raw.trimmed();
         if (line.isEmpty()) {
             Flush();
-        } else if (line.startsWith(QStringLiteral("- "))) {
+            return;
+        }
+        const bool item = line.startsWith(QStringLiteral("- "));
+        const bool continued = !item && inList && raw.front().isSpace();
+        const bool heading = !item && !continued && line.startsWith(QStringLiteral("== "));
+        const bool startsBlock = item || heading || (!continued && paragraph.isEmpty());
+        if (chars + line.size() > MaxTopicChars || (startsBlock && blocks >= MaxTopicBlocks)) {
+            truncated = true;
+            return;
+        }
+        chars += line.size();
+        if (startsBlock) ++blocks;
+        if (item) {
             EndParagraph();
             EndItem();
             if (!inList) html += QStringLiteral("<ul>");
             inList = true;
-            item = line.mid(2);
-        } else if (inList && raw.front().isSpace()) {
+            this->item = line.mid(2);
+        } else if (continued) {
             // An indented line goes on with the list item above it.
-            item += QLatin1Char(' ') + line;
-        } else if (line.startsWith(QStringLiteral("== "))) {
+            this->item += QLatin1Char(' ') + line;
+        } else if (heading) {
             Flush();
             html += QStringLiteral("<h3>") + InlineHtml(line.mid(3)) + QStringLiteral("</h3>");
         } else {
@@ -66,6 +88,8 @@ public:
     }
     QString Finish() {
         Flush();
+        if (truncated)
+            html += QStringLiteral("<p><i>This topic is too long to be shown whole; the rest of it is left out.</i></p>");
         return html;
     }
 
@@ -94,6 +118,9 @@ private:
     QString paragraph;
     QString item; // the list item being read
     bool inList = false;
+    int blocks = 0; // paragraphs, list items and subheadings begun
+    int chars = 0;  // characters of text taken
+    bool truncated = false;
 };
 
 // The engine's own message box, under its own name.
@@ -143,7 +170,7 @@ public:
         document = std::move(loaded);
         file = path;
         history.clear();
-        setWindowTitle(document.title.isEmpty() ? QFileInfo(path).fileName() : document.title);
+        setWindowTitle(Capped(document.title.isEmpty() ? QFileInfo(path).fileName() : document.title));
     }
 
     bool ShowContents() { return Show(document.contents); }
@@ -170,9 +197,9 @@ private:
     }
 
     void Render(const HelpTopic& topic) {
-        browser->setHtml(QStringLiteral("<h2>") + topic.heading.toHtmlEscaped() + QStringLiteral("</h2>") +
+        browser->setHtml(QStringLiteral("<h2>") + Capped(topic.heading).toHtmlEscaped() + QStringLiteral("</h2>") +
                          topic.html);
-        browser->setAccessibleName(topic.heading);
+        browser->setAccessibleName(Capped(topic.heading));
         backButton->setEnabled(history.size() > 1);
         show();
         raise();
@@ -202,7 +229,14 @@ bool LoadInto(HelpViewer& target, const QString& fileName) {
         HelpMessage(QStringLiteral("Cannot find or open the help file %1.").arg(fileName));
         return false;
     }
-    std::optional<HelpDocument> document = ParseHelpText(QString::fromUtf8(file.readAll()));
+    // Read no more than a help file can hold: a larger file (or a device
+    // that never ends) is refused before it is read whole.
+    const QByteArray bytes = file.size() > MaxHelpFileBytes ? QByteArray() : file.read(MaxHelpFileBytes + 1);
+    if (file.size() > MaxHelpFileBytes || bytes.size() > MaxHelpFileBytes) {
+        HelpMessage(QStringLiteral("The help file %1 is too large to be opened.").arg(fileName));
+        return false;
+    }
+    std::optional<HelpDocument> document = ParseHelpText(QString::fromUtf8(bytes));
     if (!document) {
         HelpMessage(QStringLiteral("%1 is not a valid help file.").arg(fileName));
         return false;

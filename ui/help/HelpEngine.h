@@ -20,6 +20,15 @@
 #include <optional>
 #include <vector>
 
+// A help file larger than this is refused as one that cannot be opened
+// (the program's own is a few kilobytes).
+constexpr qint64 MaxHelpFileBytes = 1 << 20;
+// What one topic shows at most: Qt lays out a whole topic at once, so a
+// longer one is shown cut, with a note saying so, rather than freezing the
+// program while it is laid out.
+constexpr int MaxTopicBlocks = 1000;    // paragraphs, list items, subheadings
+constexpr int MaxTopicChars = 64 * 1024; // characters of text
+
 struct HelpTopic {
     QString context;
     QString heading;
@@ -34,7 +43,8 @@ struct HelpDocument {
     const HelpTopic* Find(const QString& context) const;
 };
 
-// Reads a help file's text; nothing when it holds no topic.
+// Reads a help file's text; nothing when it holds no topic. Each topic's
+// body is cut to what one topic shows at most.
 std::optional<HelpDocument> ParseHelpText(const QString& text);
 
 // The application's help file, as set at start-up.
@@ -49,8 +59,8 @@ QStringList HelpSearchDirs();
 QString FindHelpFile(const QString& name);
 
 // Opens the help file at its contents topic in the help window. When the
-// file cannot be found or read, says so in the engine's own message box and
-// returns false.
+// file cannot be found or read, or is larger than MaxHelpFileBytes, says so
+// in the engine's own message box and returns false.
 bool OpenHelpContents(const QString& fileName);
 
 // Runs a help macro on the open help file. Knows JumpID(file, context): an

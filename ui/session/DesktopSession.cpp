@@ -1,6 +1,7 @@
 #include "DesktopSession.h"
 
 #include <QCoreApplication>
+#include <QRegularExpression>
 #include <QSocketNotifier>
 
 #include <cerrno>
@@ -10,14 +11,14 @@
 #include <cstring>
 #include <fcntl.h>
 #include <mutex>
+#include <pthread.h>
 #include <string>
 #include <unistd.h>
 #include <vector>
 
 namespace {
 
-// Held-back messages of the application's construction, from whichever
-// thread of the start-up.
+// Held-back messages of the application's construction.
 
 struct HeldMessage {
     QtMsgType type;
@@ -30,50 +31,105 @@ std::vector<HeldMessage> held;
 QtMessageHandler previousHandler = nullptr;
 std::string programName = "zemlok";
 
-void HoldMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+QString Captured(const QString& text, const QString& pattern) {
+    const QRegularExpressionMatch match = QRegularExpression(pattern).match(text);
+    return match.hasMatch() ? match.captured(1) : QString();
+}
+
+// What went wrong, from Qt's fatal message and the messages before it: the
+// display, the platform plugin named, or else Qt's own words.
+QString FatalStartupError(const QString& fatal) {
+    QString missingPlugin, failedPlugin, reason;
+    for (const HeldMessage& message : held) {
+        if (message.category == "qt.qpa.xcb" && message.text.startsWith(QLatin1String("could not connect to display")))
+            return QStringLiteral("no display could be opened");
+        const QString missing = Captured(message.text, QStringLiteral(R"re(Could not find the Qt platform plugin "([^"]*)")re"));
+        const QString failed = Captured(message.text, QStringLiteral(R"re(Could not load the Qt platform plugin "([^"]*)")re"));
+        if (!missing.isEmpty()) missingPlugin = missing;
+        else if (!failed.isEmpty()) failedPlugin = failed;
+        else if (message.type != QtDebugMsg && message.type != QtInfoMsg) reason = message.text.trimmed();
+    }
+    const QString available = Captured(fatal, QStringLiteral(R"(Available platform plugins are: ([^\n]*?)\.?\s*$)"));
+    if (!missingPlugin.isEmpty()) {
+        QString line = QStringLiteral("no such platform plugin \"%1\"").arg(missingPlugin);
+        if (!available.isEmpty()) line += QStringLiteral(" (available: %1)").arg(available);
+        return line;
+    }
+    if (!failedPlugin.isEmpty()) {
+        QString line = QStringLiteral("the platform plugin \"%1\" could not be started").arg(failedPlugin);
+        if (!reason.isEmpty()) line += QStringLiteral(": ") + reason;
+        return line;
+    }
+    const QString first = fatal.trimmed().section(QLatin1Char('\n'), 0, 0).trimmed();
+    return QStringLiteral("cannot start: ") + (first.isEmpty() ? QStringLiteral("unknown error") : first);
+}
+
+// Until the application exists its messages are held back; from then on
+// until the message loop runs they are passed on at once. A fatal one in
+// either time is the start-up's failure.
+bool applicationMade = false;
+
+void StartupMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    std::unique_lock<std::mutex> lock(heldLock);
     if (type == QtFatalMsg) {
-        // Only the platform's start can fail this early: no display.
-        std::fprintf(stderr, "%s: no display could be opened\n", programName.c_str());
+        const QByteArray line = FatalStartupError(text).toLocal8Bit();
+        std::fprintf(stderr, "%s: %s\n", programName.c_str(), line.constData());
         std::fflush(stderr);
         std::_Exit(1);
     }
-    const std::lock_guard<std::mutex> lock(heldLock);
-    held.push_back({type, context.category ? context.category : "default", text});
+    if (!applicationMade) {
+        held.push_back({type, context.category ? context.category : "default", text});
+        return;
+    }
+    lock.unlock();
+    if (previousHandler) previousHandler(type, context, text);
 }
 
-// The self-pipe of the termination signals.
+// The termination signals: a flag and a self-pipe, both written by the
+// handler alone.
 
+volatile std::sig_atomic_t signalled = 0;
 int signalPipe[2] = {-1, -1};
+bool caught = false;
 
 extern "C" void NoteSignal(int) {
     const int saved = errno;
+    signalled = 1;
     const char byte = 1;
-    [[maybe_unused]] const ssize_t written = write(signalPipe[1], &byte, 1);
+    if (signalPipe[1] >= 0) {
+        [[maybe_unused]] const ssize_t written = write(signalPipe[1], &byte, 1);
+    }
     errno = saved;
 }
 
 } // namespace
 
-void ExitWhenNoDisplay(const char* programPath) {
-    if (programPath && *programPath) {
-        const char* slash = std::strrchr(programPath, '/');
-        programName = slash ? slash + 1 : programPath;
+void CatchTerminationSignals() {
+    if (caught) return;
+    caught = true;
+    if (pipe2(signalPipe, O_CLOEXEC | O_NONBLOCK) != 0) signalPipe[0] = signalPipe[1] = -1;
+    struct sigaction action {};
+    action.sa_handler = NoteSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    sigset_t handled;
+    sigemptyset(&handled);
+    for (int signal : {SIGTERM, SIGINT, SIGHUP}) {
+        struct sigaction inherited {};
+        // A background job of a shell starts with SIGINT ignored, nohup with
+        // SIGHUP: what the user asked for stays so.
+        if (sigaction(signal, nullptr, &inherited) == 0 && inherited.sa_handler == SIG_IGN) continue;
+        sigaction(signal, &action, nullptr);
+        sigaddset(&handled, signal);
     }
-    previousHandler = qInstallMessageHandler(HoldMessage);
+    pthread_sigmask(SIG_UNBLOCK, &handled, nullptr);
 }
 
-void DisplayOpened() {
-    qInstallMessageHandler(previousHandler);
-    const std::lock_guard<std::mutex> lock(heldLock);
-    for (const HeldMessage& message : held) {
-        const QMessageLogContext context(nullptr, 0, nullptr, message.category.c_str());
-        qt_message_output(message.type, context, message.text);
-    }
-    held.clear();
-}
+bool TerminationSignalled() { return signalled != 0; }
 
 void EndOnTerminationSignals(std::function<void()> end) {
-    if (signalPipe[0] < 0 && pipe2(signalPipe, O_CLOEXEC | O_NONBLOCK) != 0) return;
+    CatchTerminationSignals();
+    if (signalPipe[0] < 0) return;
     auto* notifier = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, QCoreApplication::instance());
     QObject::connect(notifier, &QSocketNotifier::activated, notifier, [end = std::move(end)] {
         char buffer[16];
@@ -81,9 +137,27 @@ void EndOnTerminationSignals(std::function<void()> end) {
         }
         end();
     });
-    struct sigaction action {};
-    action.sa_handler = NoteSignal;
-    sigemptyset(&action.sa_mask);
-    action.sa_flags = SA_RESTART;
-    for (int signal : {SIGTERM, SIGINT, SIGHUP}) sigaction(signal, &action, nullptr);
 }
+
+void ReportFatalStartupErrors(const char* programPath) {
+    if (programPath && *programPath) {
+        const char* slash = std::strrchr(programPath, '/');
+        programName = slash ? slash + 1 : programPath;
+    }
+    previousHandler = qInstallMessageHandler(StartupMessage);
+}
+
+void ApplicationMade() {
+    std::vector<HeldMessage> earlier;
+    {
+        const std::lock_guard<std::mutex> lock(heldLock);
+        earlier.swap(held);
+        applicationMade = true;
+    }
+    for (const HeldMessage& message : earlier) {
+        const QMessageLogContext context(nullptr, 0, nullptr, message.category.c_str());
+        if (previousHandler) previousHandler(message.type, context, message.text);
+    }
+}
+
+void StartupDone() { qInstallMessageHandler(previousHandler); }

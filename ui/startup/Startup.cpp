@@ -15,30 +15,11 @@
 #include "Unit6.h"
 
 #include <QApplication>
-#include <QDBusConnection>
 #include <QFontDatabase>
-#include <QImageReader>
-#include <QThread>
 
-#include <fontconfig/fontconfig.h>
 #include <future>
 #include <thread>
 #include <vector>
-
-namespace {
-
-// Whether the platform the application is about to open is one of the
-// desktop ones (X or Wayland), whose accessibility bridge connects to the
-// session bus at start-up. Opened early, the connection is ready by the time
-// the first window is made; on other platforms (offscreen, say) nothing
-// opens it.
-bool PlatformUsesSessionBus() {
-    const QByteArray requested = qgetenv("QT_QPA_PLATFORM");
-    if (!requested.isEmpty()) return requested.startsWith("xcb") || requested.startsWith("wayland");
-    return qEnvironmentVariableIsSet("DISPLAY") || qEnvironmentVariableIsSet("WAYLAND_DISPLAY");
-}
-
-} // namespace
 
 void CreateProgram(QtPlatform& platform) {
     InstallPlatform(&platform);
@@ -78,36 +59,26 @@ void DestroyProgram() {
 }
 
 int ZemlokMain(int argc, char** argv, const std::function<void()>& started) {
-    ExitWhenNoDisplay(argc > 0 ? argv[0] : nullptr);
-    // This thread is the program's main thread, whichever helper below
-    // reaches Qt first.
-    QThread::currentThread();
-    // The start-up's waits overlap with work that needs no window. While the
-    // application opens its display, a second thread has fontconfig read its
-    // configuration and has Qt load its image format plugins, which the first
-    // picture read (the menu bar's own button icon) would otherwise load on
-    // this thread: Qt asks every plugin before its own PNG reader. (They are
-    // looked for where Qt keeps them and on QT_PLUGIN_PATH, not next to the
-    // program, which brings none.) Once the application exists the thread
-    // makes the icon's pictures for the screen and has Qt list the fonts. A
-    // third thread opens the connection to the session bus that the
-    // accessibility bridge of a desktop platform waits for at the first
-    // control's caption.
-    std::promise<qreal> applicationMade;
+    // Before anything that takes time: a session's signal from here on ends
+    // the program with code 0, however early it comes.
+    CatchTerminationSignals();
+    ReportFatalStartupErrors(argc > 0 ? argv[0] : nullptr);
+    QApplication app(argc, argv);
+    ApplicationMade();
+    // The start-up's waits overlap with work that needs no window: once the
+    // application exists, a second thread makes the icon's pictures for the
+    // screen (QPainter on a QImage of its own, which Qt allows outside the
+    // GUI thread) and has Qt list the fonts, reading the font configuration
+    // (QFontDatabase is documented thread-safe), while this thread makes the
+    // windows. No thread but this one runs before the application exists:
+    // Qt asks for its application object before anything else of it is
+    // used.
     std::promise<std::vector<QImage>> icon;
     PrepareProgramIcon(icon.get_future());
-    std::thread startupWork([ratio = applicationMade.get_future(), icon = std::move(icon)]() mutable {
-        FcInit();
-        QImageReader::supportedImageFormats();
-        icon.set_value(IconImages(ratio.get()));
+    std::thread startupWork([ratio = app.devicePixelRatio(), icon = std::move(icon)]() mutable {
+        icon.set_value(IconImages(ratio));
         QFontDatabase::families();
     });
-    std::thread sessionBus;
-    if (PlatformUsesSessionBus()) sessionBus = std::thread([] { QDBusConnection::sessionBus(); });
-    QApplication app(argc, argv);
-    DisplayOpened();
-    applicationMade.set_value(app.devicePixelRatio());
-    if (sessionBus.joinable()) sessionBus.join();
     QtPlatform platform;
     // Ended by the session at any moment: a running game unwinds from
     // wherever it waits, every window goes and nothing more is shown.
@@ -115,12 +86,16 @@ int ZemlokMain(int argc, char** argv, const std::function<void()>& started) {
     // The windows' first text waits, if need be, until the font list is made.
     CreateProgram(platform);
     startupWork.join();
-    // A signal while the state was initialised has ended the program before
-    // its message loop ran.
-    if (!platform.Halted()) {
+    // A signal that came before the message loop runs (while the program was
+    // loaded, the application made, the windows built) ends it here, with
+    // nothing shown.
+    if (!platform.Halted() && !TerminationSignalled()) {
         Form1->show();
+        StartupDone();
         if (started) started();
         app.exec();
+    } else {
+        StartupDone();
     }
     DestroyProgram();
     return 0;

@@ -15,7 +15,10 @@ void CreateProgram(QtPlatform& platform);
 // Releases the windows again and detaches the platform.
 void DestroyProgram();
 
-// The whole program: start-up, the message loop, the end. Always returns 0.
+// The whole program: start-up, the message loop, the end. Returns 0, also
+// when a session's signal ends it at any moment; a start-up that fails (no
+// display, no such platform) ends the process with code 1 instead, saying
+// why.
 // A test driver may pass started(), which runs once the main window is
 // shown, just before the message loop.
 int ZemlokMain(int argc, char** argv, const std::function<void()>& started = {});

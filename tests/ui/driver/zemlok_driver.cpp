@@ -8,6 +8,7 @@
 //
 // Scenarios that stay open read commands from standard input ("close",
 // "exit-yes"), so the program idles in a real blocking wait meanwhile.
+#include "HelpEngine.h"
 #include "NumberRecord.h"
 #include "Platform.h"
 #include "ProgramState.h"
@@ -123,6 +124,34 @@ void SendSignal() {
     signalClock.start();
     kill(getpid(), sessionSignal);
 }
+
+// A signal while the application object is being made, from inside its
+// construction (Qt runs start-up functions there): before any window.
+bool signalAtApplication = false;
+// A signal while the windows are made: as the first dialog is handed to the
+// main window, once that exists.
+bool signalAtWindows = false;
+class WindowsBeingMade final : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* object, QEvent* event) override {
+        if (event->type() == QEvent::ChildAdded && Form1 && object == Form1 &&
+            static_cast<QChildEvent*>(event)->child()->isWidgetType()) {
+            qApp->removeEventFilter(this);
+            SendSignal();
+        }
+        return false;
+    }
+};
+void SignalAtApplication() {
+    if (signalAtApplication) SendSignal();
+    if (signalAtWindows) qApp->installEventFilter(new WindowsBeingMade(qApp));
+}
+Q_COREAPP_STARTUP_FUNCTION(SignalAtApplication)
+
+// A signal as the program ends: the main window closed, and once more after
+// the start-up has returned.
+bool signalAtEnd = false;
 
 class Watcher final : public QObject {
 public:
@@ -352,6 +381,34 @@ bool Choose(const QString& name) {
         const QString moment = name.section('-', 1, 1);
         const QString which = name.section('-', 2, 2);
         sessionSignal = which == "int" ? SIGINT : which == "hup" ? SIGHUP : SIGTERM;
+        if (moment == "application" || moment == "windows") {
+            (moment == "application" ? signalAtApplication : signalAtWindows) = true;
+            s.started = [] { Say("main window shown"); };
+            return true;
+        }
+        if (moment == "help") {
+            // The help window being laid out and shown: the signal comes
+            // first and is taken as soon as the help has been shown.
+            s.started = [] {
+                Later([] {
+                    const QByteArray file = qgetenv("ZEMLOK_DRIVER_HELP");
+                    SendSignal();
+                    if (OpenHelpContents(file.isEmpty() ? ApplicationHelpFile() : QString::fromLocal8Bit(file)))
+                        Say("help shown");
+                });
+            };
+            return true;
+        }
+        if (moment == "end") {
+            signalAtEnd = true;
+            s.started = [] {
+                Later([] {
+                    CloseWindow();
+                    SendSignal();
+                });
+            };
+            return true;
+        }
         s.started = [moment] {
             State.StartOrder = moment == "answer" || moment == "thinking" ? 1 : 0; // who starts
             if (moment == "idle") Later(SendSignal);
@@ -425,6 +482,7 @@ int main(int argc, char** argv) {
         if (scenario.started) scenario.started();
     });
     if (signalClock.isValid()) Say(QStringLiteral("ended %1 ms after the signal").arg(signalClock.elapsed()));
+    if (signalAtEnd) kill(getpid(), sessionSignal);
     Say(QStringLiteral("exit %1").arg(code));
     return code;
 }
