@@ -41,8 +41,9 @@ build() { # build <dir> [cmake options...]
     cmake --build "$dir" -j "$(nproc)"
 }
 
-run_tests() { # run_tests <dir>
-    QT_QPA_PLATFORM=offscreen ctest --test-dir "$1" --output-on-failure -j "$(nproc)" --timeout 600
+run_tests() { # run_tests <dir> [ctest options...]
+    dir=$1; shift
+    QT_QPA_PLATFORM=offscreen ctest --test-dir "$dir" --output-on-failure -j "$(nproc)" --timeout 600 "$@"
 }
 
 case "${1:-}" in
@@ -60,7 +61,11 @@ test)
 sanitize)
     setup $PLAY_PACKAGES $PACKAGE_PACKAGES $TEST_PACKAGES
     build build-sanitize -DZEMLOK_SANITIZE=ON -DZEMLOK_BUILD_BENCH=OFF
-    ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 run_tests build-sanitize
+    # The package tests build the package with dpkg-buildpackage, from the
+    # source, as ./zemlok.sh test has already done: nothing of the
+    # sanitizers' build is in them.
+    ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 run_tests build-sanitize \
+        --label-exclude package
     ;;
 package)
     setup $PLAY_PACKAGES $PACKAGE_PACKAGES
