@@ -7,23 +7,91 @@
 # docs/<window>.png and docs/<window>@2x.png.
 #   scripts/screenshot.sh [build folder]     (default: build)
 # Needs Xvfb, openbox and ImageMagick's import.
+#
+# With --wayland, the pictures a Wayland player sees instead: the same match
+# on weston (tests/desktop/waylandsession.sh), the program on Wayland itself,
+# at the output's scale 1 and 2, taken with weston-screenshooter; the main
+# window and the guess dialog, as docs/wayland/<window>.png and @2x. With
+# --wayland --xwayland, the program on X through weston's XWayland, as the
+# program chooses on a Wayland session that has both, as
+# docs/wayland/xwayland-<window>.png and @2x.
+#   scripts/screenshot.sh --wayland [--xwayland] [build folder]
+# Needs weston and ImageMagick's convert.
 set -eu
 cd "$(dirname "$0")/.."
+wayland=0
+xwayland=""
+[ "${1:-}" != --wayland ] || { wayland=1; shift; }
+[ "${1:-}" != --xwayland ] || { xwayland=--xwayland; shift; }
 build=${1:-build}
 driver="$build/tests/ui/zemlok_driver"
 if [ ! -x "$driver" ]; then
     cmake -S . -B "$build" >/dev/null
     cmake --build "$build" -j4 --target zemlok_driver
 fi
-command -v import >/dev/null || { echo "screenshot.sh: ImageMagick's import is missing" >&2; exit 1; }
-mkdir -p docs
-
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 # Message boxes are titled with the program file's name: the driver runs
 # under the program's own name, as a player sees it.
 cp "$driver" "$work/zemlok"
 export DRIVER="$work/zemlok" WORK="$work" DOCS="$PWD/docs"
+
+if [ $wayland -eq 1 ]; then
+    command -v convert >/dev/null || { echo "screenshot.sh: ImageMagick's convert is missing" >&2; exit 1; }
+    mkdir -p docs/wayland
+    prefix=""
+    [ -z "$xwayland" ] || prefix=xwayland-
+    for scale in 1 2; do
+        suffix=""
+        [ "$scale" = 1 ] || suffix="@${scale}x"
+        SUFFIX="$suffix" PREFIX="$prefix" tests/desktop/waylandsession.sh --scale "$scale" $xwayland -- sh -c '
+            set -eu
+            cd "$WORK"
+            # The whole output, as weston-screenshooter saves it in the
+            # current folder.
+            shoot() {
+                rm -f wayland-screenshot-*.png
+                weston-screenshooter
+                mv wayland-screenshot-*.png "$1"
+            }
+            shoot desktop.png
+            rm -f in out
+            mkfifo in
+            "$DRIVER" play <in >out 2>err &
+            pid=$!
+            exec 3>in
+            await() {
+                tries=0
+                until grep -q "^$1" out; do
+                    tries=$((tries + 1))
+                    [ $tries -le 600 ] || { echo "never saw \"$1\":" >&2; cat out err >&2; exit 1; }
+                    sleep 0.1
+                done
+            }
+            await ready
+            # Each window is what changed on the output when it opened: the
+            # main window against the empty desktop, a dialog against the
+            # main window alone.
+            before=desktop.png
+            for window in main-window guess-dialog; do
+                echo "show $window" >&3
+                await "picture $window"
+                shoot "$window.png"
+                box=$(convert "$before" "$window.png" -compose difference -composite -fuzz 1% -format "%@" info:)
+                convert "$window.png" -crop "$box" +repage "$DOCS/wayland/$PREFIX$window$SUFFIX.png"
+                echo "saved docs/wayland/$PREFIX$window$SUFFIX.png (${box%%+*} at +${box#*+})"
+                before="$window.png"
+            done
+            echo hide >&3
+            echo close >&3
+            wait $pid
+        '
+    done
+    exit 0
+fi
+
+command -v import >/dev/null || { echo "screenshot.sh: ImageMagick's import is missing" >&2; exit 1; }
+mkdir -p docs
 for scale in 1 2; do
     suffix=""
     [ "$scale" = 1 ] || suffix="@${scale}x"

@@ -245,6 +245,41 @@ private slots:
             QVERIFY2(titles.contains(title), qPrintable(title + " was never shown; shown: " + titles.join(", ")));
     }
 
+    // On a Wayland session that has XWayland too the program takes X, for
+    // its windows' places and the desktop's own frames, unless the player
+    // asked for a platform; without an X display it takes Wayland itself.
+    void platformOnAWaylandSession_data() {
+        QTest::addColumn<QString>("platform"); // QT_QPA_PLATFORM; "-" unset
+        QTest::addColumn<QString>("display");  // DISPLAY; "-" unset, "" the session's
+        QTest::addColumn<QString>("taken");
+        QTest::newRow("both displays, no platform asked for") << "-" << "" << "xcb";
+        QTest::newRow("both displays, an empty platform") << "" << "" << "xcb";
+        QTest::newRow("both displays, Wayland asked for") << "wayland" << "" << "wayland";
+        QTest::newRow("Wayland alone") << "-" << "-" << "wayland";
+        QTest::newRow("an X display that cannot be opened") << "-" << ":4711" << "wayland";
+    }
+    void platformOnAWaylandSession() {
+        QFETCH(QString, platform);
+        QFETCH(QString, display);
+        QFETCH(QString, taken);
+        if (qEnvironmentVariableIsEmpty("DISPLAY")) QSKIP("needs XWayland (waylandsession.sh --xwayland)");
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        if (platform == QLatin1String("-")) environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        else environment.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
+        if (display == QLatin1String("-")) environment.remove(QStringLiteral("DISPLAY"));
+        else if (!display.isEmpty()) environment.insert(QStringLiteral("DISPLAY"), display);
+        QProcess process;
+        process.setProcessEnvironment(environment);
+        process.start(DriverPath(), {QStringLiteral("startup")});
+        QVERIFY(process.waitForStarted(10000));
+        QVERIFY2(process.waitForFinished(30000), "the program did not end");
+        const QString output = QString::fromLocal8Bit(process.readAllStandardOutput());
+        QCOMPARE(process.exitCode(), 0);
+        QVERIFY2(output.contains(QStringLiteral("\nplatform ") + taken + '\n'),
+                 qPrintable("the program started on another platform:\n" + output +
+                            QString::fromLocal8Bit(process.readAllStandardError())));
+    }
+
     // Without a Wayland display to connect to the program says so in one
     // line and ends with code 1, as without an X display.
     void unreachableWaylandDisplayIsOneLineAndCodeOne() {

@@ -9,6 +9,8 @@ add_executable(wayland_test ${PROJECT_SOURCE_DIR}/tests/desktop/wayland_test.cpp
 target_link_libraries(wayland_test PRIVATE zemlok_ui Qt6::Test)
 add_dependencies(wayland_test zemlok_driver)
 zemlok_wayland_test(wayland_modality COMMAND $<TARGET_FILE:wayland_test>)
+# The platform the program takes where XWayland is there too.
+zemlok_wayland_test(wayland_platform_choice XWAYLAND COMMAND $<TARGET_FILE:wayland_test> platformOnAWaylandSession)
 # Whole games through the real windows, the real program's every ending
 # (the session's signals too), and the windows' own tests.
 foreach(name aboutbox compguess e2e guessdlg mainwindow program statbox)

@@ -5,6 +5,7 @@
 #include "DesktopSession.h"
 #include "HelpEngine.h"
 #include "Match.h"
+#include "PlatformChoice.h"
 #include "ProgramIcon.h"
 #include "ProgramState.h"
 #include "QtPlatform.h"
@@ -78,6 +79,7 @@ void DestroyProgram() {
 }
 
 int ZemlokMain(int argc, char** argv, const std::function<void()>& started) {
+    ChoosePlatform();
     ExitWhenNoDisplay(argc > 0 ? argv[0] : nullptr);
     // This thread is the program's main thread, whichever helper below
     // reaches Qt first.
