@@ -104,7 +104,17 @@ if [ $a11y -eq 1 ]; then
     export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 NO_AT_BRIDGE=0
 fi
 
+# Under LeakSanitizer the Wayland libraries' own leaks are let pass; they
+# are told apart by the whole call stack, which Mesa's frames hide from the
+# fast unwinder.
+LSAN_OPTIONS="suppressions=$(cd "$(dirname "$0")" && pwd)/wayland-leaks.supp:fast_unwind_on_malloc=0:print_suppressions=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+export LSAN_OPTIONS
+
 # A desktop session has its session bus, ended with the command.
 status=0
 dbus-run-session -- "$@" || status=$?
+if [ $status -ne 0 ] && [ $status -ne 77 ]; then
+    echo "waylandsession.sh: the command ended with $status; weston's log ends:" >&2
+    tail -n 15 "$work/weston.log" >&2 || true
+fi
 exit $status
