@@ -7,7 +7,11 @@
 set -eu
 cd "$(dirname "$0")"
 
-PACKAGES="cmake g++ make qt6-base-dev libgl-dev libgtest-dev libbenchmark-dev xvfb xauth x11-utils openbox desktop-file-utils appstream at-spi2-core dbus-x11 python3-gi gir1.2-atspi-2.0 dpkg-dev lintian libxcb1-dev libfontconfig-dev xdotool wmctrl weston qt6-wayland xwayland"
+PACKAGES="cmake g++ make qt6-base-dev libgl-dev libgtest-dev libbenchmark-dev xvfb xauth x11-utils openbox desktop-file-utils appstream at-spi2-core dbus-x11 python3-gi gir1.2-atspi-2.0 dpkg-dev lintian libxcb1-dev libfontconfig-dev xdotool wmctrl"
+# The desktop's GTK theme, light, dark and high contrast, for the contrast audit.
+PACKAGES="$PACKAGES qt6-gtk-platformtheme gnome-themes-extra"
+# weston (its headless backend), Qt's Wayland platform and XWayland, for the Wayland tier.
+PACKAGES="$PACKAGES weston qt6-wayland xwayland"
 
 setup() {
     missing=""

@@ -28,7 +28,7 @@ endif()
 cmake_path(ABSOLUTE_PATH ZEMLOK_INSTALL_BINDIR BASE_DIRECTORY ${zemlok_prefix} OUTPUT_VARIABLE zemlok_bindir)
 cmake_path(ABSOLUTE_PATH ZEMLOK_INSTALL_DATADIR BASE_DIRECTORY ${zemlok_prefix} OUTPUT_VARIABLE zemlok_datadir)
 file(RELATIVE_PATH zemlok_datadir_from_program ${zemlok_bindir} ${zemlok_datadir})
-target_compile_definitions(zemlok_ui PRIVATE ZEMLOK_DATADIR_FROM_PROGRAM="${zemlok_datadir_from_program}")
+target_compile_definitions(zemlok_help PRIVATE ZEMLOK_DATADIR_FROM_PROGRAM="${zemlok_datadir_from_program}")
 
 install(TARGETS zemlok RUNTIME DESTINATION ${ZEMLOK_INSTALL_BINDIR})
 

@@ -11,17 +11,21 @@ void ComputerTurn(ComputerPlayer& computer) {
 
     State.ComputerGuess = ParseNumber(std::to_string(g));
     Ui().ProcessMessages();
-    // An abandoned game announces nothing more; a quit is left to the test
-    // after the elimination.
-    if (State.RestartRequested) return;
+    // An abandoned game, or a program that has been ended, announces nothing
+    // more; a quit is left to the test after the elimination.
+    if (GameAbandoned()) return;
     Ui().ShowMessage("Computer Guess Is:" + State.ComputerGuess.Text);
 
+    // No quit can come while the box or the dialog is open, but the session
+    // can end the program: the dialog, which would never be shown again,
+    // then lets the turn go. So would a new game.
     State.AnswerBulls = -1;
     State.AnswerHits = -1;
+    if (GameAbandoned()) return;
     do {
         Ui().ShowCompGuess();
         Ui().ProcessMessages();
-        if (State.RestartRequested) return;
+        if (GameAbandoned()) return;
     } while (State.AnswerBulls == -1 || State.AnswerHits == -1);
     Ui().ProcessMessages();
 

@@ -5,8 +5,12 @@
 # About and a message box, at scale 1 and 2, on a virtual X display with
 # the openbox window manager (tests/desktop/xsession.sh). Saves them as
 # docs/<window>.png and docs/<window>@2x.png.
-#   scripts/screenshot.sh [build folder]     (default: build)
-# Needs Xvfb, openbox and ImageMagick's import.
+#   scripts/screenshot.sh [--theme GTK-THEME] [--out FOLDER] [build folder]
+# --theme runs the game under the desktop's GTK theme (Qt's GTK platform
+# theme), e.g. Adwaita:dark, and saves in docs/dark for a dark theme, else
+# in docs/<theme>; --out names another folder. (default build folder: build)
+# Needs Xvfb, openbox and ImageMagick's import; a theme needs
+# qt6-gtk-platformtheme and gnome-themes-extra.
 #
 # With --wayland, the pictures a Wayland player sees instead: the same match
 # on weston (tests/desktop/waylandsession.sh), the program on Wayland itself,
@@ -19,11 +23,29 @@
 # Needs weston and ImageMagick's convert.
 set -eu
 cd "$(dirname "$0")/.."
+theme=""
+out=""
 wayland=0
 xwayland=""
-[ "${1:-}" != --wayland ] || { wayland=1; shift; }
-[ "${1:-}" != --xwayland ] || { xwayland=--xwayland; shift; }
+while [ $# -gt 0 ]; do
+    case "$1" in
+    --theme) theme=$2; shift 2 ;;
+    --out) out=$2; shift 2 ;;
+    --wayland) wayland=1; shift ;;
+    --xwayland) xwayland=--xwayland; shift ;;
+    --) shift; break ;;
+    -*) echo "usage: $0 [--theme GTK-THEME] [--out FOLDER] [build folder] | --wayland [--xwayland] [build folder]" >&2; exit 2 ;;
+    *) break ;;
+    esac
+done
 build=${1:-build}
+if [ -z "$out" ]; then
+    case "$theme" in
+    "") out=docs ;;
+    *:dark | *-dark) out=docs/dark ;;
+    *) out=docs/$(echo "$theme" | tr 'A-Z' 'a-z' | tr -c 'a-z0-9\n' '-') ;;
+    esac
+fi
 driver="$build/tests/ui/zemlok_driver"
 if [ ! -x "$driver" ]; then
     cmake -S . -B "$build" >/dev/null
@@ -34,9 +56,10 @@ trap 'rm -rf "$work"' EXIT
 # Message boxes are titled with the program file's name: the driver runs
 # under the program's own name, as a player sees it.
 cp "$driver" "$work/zemlok"
-export DRIVER="$work/zemlok" WORK="$work" DOCS="$PWD/docs"
+export DRIVER="$work/zemlok" WORK="$work"
 
 if [ $wayland -eq 1 ]; then
+    export DOCS="$PWD/docs"
     command -v convert >/dev/null || { echo "screenshot.sh: ImageMagick's convert is missing" >&2; exit 1; }
     mkdir -p docs/wayland
     prefix=""
@@ -91,7 +114,11 @@ if [ $wayland -eq 1 ]; then
 fi
 
 command -v import >/dev/null || { echo "screenshot.sh: ImageMagick's import is missing" >&2; exit 1; }
-mkdir -p docs
+if [ -n "$theme" ]; then
+    export QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME="$theme"
+fi
+mkdir -p "$out"
+export DOCS="$(cd "$out" && pwd)" OUT="$out"
 for scale in 1 2; do
     suffix=""
     [ "$scale" = 1 ] || suffix="@${scale}x"
@@ -125,7 +152,7 @@ for scale in 1 2; do
             w=$(($(echo "$info" | number Width) + $1 + $2))
             h=$(($(echo "$info" | number Height) + $3 + $4))
             import -window root -crop "${w}x${h}+${x}+${y}" +repage "$DOCS/$window$SUFFIX.png"
-            echo "saved docs/$window$SUFFIX.png (${w}x${h})"
+            echo "saved $OUT/$window$SUFFIX.png (${w}x${h})"
             [ "$window" = main-window ] || echo hide >&3
         done
         echo close >&3

@@ -3,6 +3,7 @@
 #include "Commands.h"
 #include "Controls.h"
 #include "HelpEngine.h"
+#include "Lifecycle.h"
 #include "Match.h"
 #include "PictureLabel.h"
 #include "ProgramIcon.h"
@@ -24,6 +25,7 @@
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -55,6 +57,22 @@ protected:
     void changeEvent(QEvent* event) override {
         QPlainTextEdit::changeEvent(event);
         if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) FitWholeLines();
+    }
+    // With no frame of its own, the box shows that it has the focus by the
+    // program's focus frame round its text.
+    void paintEvent(QPaintEvent* event) override {
+        QPlainTextEdit::paintEvent(event);
+        if (!hasFocus()) return;
+        QPainter painter(viewport());
+        DrawFocusFrame(painter, viewport()->rect(), palette(), palette().color(QPalette::Base));
+    }
+    void focusInEvent(QFocusEvent* event) override {
+        QPlainTextEdit::focusInEvent(event);
+        viewport()->update();
+    }
+    void focusOutEvent(QFocusEvent* event) override {
+        QPlainTextEdit::focusOutEvent(event);
+        viewport()->update();
     }
 
 private:
@@ -147,6 +165,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     GBut->setGeometry(56, 280, 99, 33);
     // Enter presses the focused button, as Space does.
     GBut->setAutoDefault(true);
+    ShowFocusClearly(GBut);
     GBut->setEnabled(false);
     GBut->setVisible(false);
     setTabOrder(Memo1, GBut);

@@ -9,7 +9,6 @@ TOpDialog::TOpDialog(QWidget* parent) : Form(parent) {
     SetClientSize(358, 259);
     CentreAtFirstShowing();
     setFont(DialogFont());
-    SetBlackText(this);
 
     OKBtn = new BitButton(BitButton::Kind::Ok, this);
     OKBtn->setGeometry(85, 218, 83, 29);

@@ -27,11 +27,10 @@ TStatBox::TStatBox(QWidget* parent) : Form(parent) {
     SetClientSize(253, 207);
     CentreAtFirstShowing();
     setFont(SystemFont(true));
+    // The box keeps its white face, and so its black text, under a dark
+    // desktop palette too; its OK button follows the palette.
     setAutoFillBackground(true);
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, Qt::white);
-    setPalette(palette);
-    SetBlackText(this);
+    UseFixedFace(this, Qt::white, Qt::black);
     setCursor(Qt::ArrowCursor);
 
     OKButton = new BitButton(BitButton::Kind::Ok, this);

@@ -14,7 +14,6 @@ TGuessDlg::TGuessDlg(QWidget* parent) : Form(parent) {
     SetClientSize(384, 239);
     PlaceAt(8, 128);
     setFont(DialogFont());
-    SetBlackText(this);
 
     Bevel1 = new Bevel(this);
     Bevel1->setGeometry(9, 9, 368, 184);

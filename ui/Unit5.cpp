@@ -18,7 +18,6 @@ TCompGuess::TCompGuess(QWidget* parent) : Form(parent) {
     SetClientSize(341, 230);
     PlaceAt(209, 114);
     setFont(DialogFont());
-    SetBlackText(this);
 
     Bevel1 = new Bevel(this);
     Bevel1->setGeometry(9, 9, 323, 173);

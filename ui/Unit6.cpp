@@ -67,6 +67,5 @@ TAboutBox::TAboutBox(QWidget* parent) : Form(parent) {
     OKButton = new BitButton(BitButton::Kind::Ok, this);
     OKButton->setGeometry(136, 224, 77, 27);
     OKButton->setFont(DialogFont());
-    SetBlackText(OKButton);
     SetActiveControl(OKButton);
 }

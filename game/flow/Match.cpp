@@ -3,42 +3,18 @@
 #include "ComputerPlayer.h"
 #include "ComputerTurn.h"
 #include "Endings.h"
+#include "Lifecycle.h"
 #include "Platform.h"
 #include "PlayerTurn.h"
 #include "ProgramState.h"
-#include "Progress.h"
 #include "Random.h"
 
 namespace {
-
-// Set once a match has ended the program itself, so that StartGame does not
-// ask the framework to end it a second time.
-bool programHalted = false;
-
-void HaltProgram() {
-    programHalted = true;
-    Ui().Halt();
-}
 
 void ShowTurnCaption() {
     SetTurnCaption();
     Ui().Label1().SetCaption(State.TurnCaption);
     Ui().ProcessMessages();
-}
-
-// Runs one turn with WaitingForPlayer set around it. False when the match
-// must not go on: the program is ending (already halted here) or the game
-// was abandoned for a new one.
-template <typename Turn>
-bool RunTurn(Turn turn) {
-    State.WaitingForPlayer = true;
-    turn();
-    if (State.QuitRequested) {
-        HaltProgram();
-        return false;
-    }
-    State.WaitingForPlayer = false;
-    return !State.RestartRequested;
 }
 
 bool ComputerStarts() {
@@ -51,7 +27,7 @@ bool ComputerStarts() {
 }
 
 // One game from the preparation of the window to its end.
-void RunGame() {
+void PrepareAndPlay() {
     Ui().Label1().SetCaption(State.TurnCaption);
     Ui().Label1().SetEnabled(true);
     Ui().GBut().SetEnabled(false);
@@ -77,47 +53,35 @@ void RunGame() {
     Ui().ProcessMessages();
     if (GameMustStop()) return;
 
-    if (State.OpponentEnabled) {
+    if (State.OpponentEnabled)
         PlayMatch();
-    } else {
+    else
         PlaySolo();
-        // A solo game that ran to its end leaves the Options command open.
-        if (!GameMustStop()) State.GameInProgress = false;
-    }
 }
 
 } // namespace
 
 void StartGame() {
-    if (State.GameLoopRunning) {
-        State.RestartRequested = true;
-        return;
-    }
-    State.GameLoopRunning = true;
-    programHalted = false;
-    bool abandoned = false;
+    if (!BeginGameLoop()) return;
     do {
-        State.RestartRequested = false;
-        State.WaitingForPlayer = false;
-        // A pass of the abandoned game may have stopped with its progress
-        // labels still showing.
-        if (abandoned) HideProgress();
-        RunGame();
-        abandoned = State.RestartRequested;
-    } while (State.RestartRequested && !State.QuitRequested);
-    State.GameLoopRunning = false;
-    // Once no game runs, nothing may keep the Options command locked (a
-    // quit or abandoned game never reached an ending).
-    State.GameInProgress = false;
-    State.RestartRequested = false;
-    if (State.QuitRequested && !programHalted) Ui().Terminate();
+        PrepareAndPlay();
+    } while (BeginNewGame());
+    EndGameLoop();
+    // Reached from the solo game; a match that was quit has ended the
+    // program itself.
+    if (State.QuitRequested && !State.ProgramHalted) Ui().Terminate();
 }
 
 void PlayMatch() {
     // The strength holds for the whole match: the Options command is refused
     // while a game is in progress.
     const auto computer = MakeComputerPlayer(State.ComputerType);
-    auto computerTurn = [&computer] { ComputerTurn(*computer); };
+    // Each runs one turn and says whether the match goes on; a quit after
+    // any turn of a match ends the program at once.
+    auto playerTurn = [] { return RunTurn(PlayerTurn, QuitAfterTurn::EndProgram); };
+    auto computerTurn = [&computer] {
+        return RunTurn([&computer] { ComputerTurn(*computer); }, QuitAfterTurn::EndProgram);
+    };
     if (State.TurnNumber == 1) {
         State.SecretNumber = MakeSecretNumber();
         if (ComputerStarts())
@@ -136,11 +100,11 @@ void PlayMatch() {
 
     while (!State.PlayerSolved && !State.ComputerSolved && !State.GameAborted) {
         if (State.PlayerTurnPending) {
-            if (!RunTurn(PlayerTurn)) return;
+            if (!playerTurn()) return;
             ClearGuessDigits();
             if (State.PlayerSolved && State.PlayerStartedMatch) {
                 Ui().ShowMessage("You Didn't Win Yet!!!");
-                if (!RunTurn(computerTurn)) return;
+                if (!computerTurn()) return;
             }
             if (State.PlayerSolved && !State.GameAborted) {
                 if (State.ComputerSolved)
@@ -156,10 +120,10 @@ void PlayMatch() {
             if (GameMustStop()) return;
         }
         if (State.ComputerTurnPending && !State.GameAborted) {
-            if (!RunTurn(computerTurn)) return;
+            if (!computerTurn()) return;
             if (State.ComputerSolved && !State.GameAborted && !State.PlayerStartedMatch) {
                 Ui().ShowMessage("You have one Chance to make it a Tie!");
-                if (!RunTurn(PlayerTurn)) return;
+                if (!playerTurn()) return;
                 ClearGuessDigits();
                 Ui().ProcessMessages();
                 // Between turns now: a game abandoned here must not be counted.

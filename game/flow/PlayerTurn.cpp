@@ -1,5 +1,6 @@
 #include "PlayerTurn.h"
 
+#include "Lifecycle.h"
 #include "Platform.h"
 #include "ProgramState.h"
 
@@ -57,10 +58,7 @@ void PlaySolo() {
     // 32767; the average takes the turns from here.
     long guesses = 0;
     while (!State.PlayerSolved) {
-        State.WaitingForPlayer = true;
-        PlayerTurn();
-        if (GameMustStop()) return;
-        State.WaitingForPlayer = false;
+        if (!RunTurn(PlayerTurn, QuitAfterTurn::ReturnToStartGame)) return;
 
         ClearGuessDigits();
         ++guesses;

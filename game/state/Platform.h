@@ -76,8 +76,9 @@ public:
     // returned to the message loop.
     virtual void Terminate() = 0;
 
-    // Ends the program now with exit code 0. The game code returns straight
-    // up its stack after this call and shows nothing more.
+    // Ends the program now with exit code 0: every window goes. The game's
+    // lifecycle calls it once, with State.ProgramHalted already set; the game
+    // code then returns straight up its stack and shows nothing more.
     virtual void Halt() = 0;
 };
 

@@ -29,8 +29,11 @@ void InitProgramState() {
     State.ComputerTurnPending = false;
     State.PlayerTurnPending = false;
     ClearGuessDigits();
+    // A run starts with no game loop and not ended; the session may end it
+    // from the message processing below on.
     State.GameLoopRunning = false;
     State.RestartRequested = false;
+    State.ProgramHalted = false;
     ResetStatistics();
     SetTurnCaption();
     if (installed) Ui().ProcessMessages();

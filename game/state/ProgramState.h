@@ -50,6 +50,11 @@ struct ProgramState {
     // at its next test point and the outermost StartGame begins the new game.
     bool GameLoopRunning = false;
     bool RestartRequested = false;
+    // The program has been ended at once (the platform's Halt): every window
+    // is gone, nothing more is shown, and every loop unwinds.
+    bool ProgramHalted = false;
+    // These three are written by the game's lifecycle alone
+    // (game/flow/Lifecycle.h), and set back by InitProgramState.
 };
 
 extern ProgramState State;
@@ -73,6 +78,11 @@ inline void CountUp(std::int16_t& counter) {
     if (counter < INT16_MAX) ++counter;
 }
 
+// True when the running game is given up at once, even where a quit is not
+// looked at (the answer dialog's loop): a new game was asked for, or the
+// program has been ended and no window can be shown any more.
+inline bool GameAbandoned() { return State.RestartRequested || State.ProgramHalted; }
+
 // True when the running game loop must stop at this test point: the program
 // is ending, or a new game was asked for.
-inline bool GameMustStop() { return State.QuitRequested || State.RestartRequested; }
+inline bool GameMustStop() { return State.QuitRequested || GameAbandoned(); }

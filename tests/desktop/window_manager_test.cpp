@@ -301,6 +301,9 @@ private slots:
         QVERIFY2(!(functions & FuncAll) && !(decorations & DecorAll), qPrintable(motif));
         QVERIFY2(functions & FuncMove, qPrintable("cannot be moved: " + motif));
         QVERIFY2(!(functions & FuncMaximize) && !(decorations & DecorMaximize), qPrintable("offers maximize: " + motif));
+        // The Motif hints say what the size hints say: a fixed size.
+        QVERIFY2(!(functions & FuncResize) && !(decorations & DecorResizeHandle),
+                 qPrintable("the Motif hints allow resizing a window of fixed size: " + motif));
         QCOMPARE(bool(functions & FuncMinimize), minimize);
         QCOMPARE(bool(decorations & DecorMinimize), minimize);
         QCOMPARE(bool(functions & FuncClose), close);

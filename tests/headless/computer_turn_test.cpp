@@ -3,7 +3,7 @@
 #include "LiteralScoring.h"
 #include "TestHelpers.h"
 #include "CandidateList.h"
-#include "Commands.h"
+#include "Lifecycle.h"
 #include "ComputerPlayer.h"
 #include "ComputerTurn.h"
 #include "Elimination.h"

@@ -4,6 +4,7 @@
 // was abandoned or quit, and the program ending exactly once.
 #include "CandidateList.h"
 #include "Commands.h"
+#include "Lifecycle.h"
 #include "Match.h"
 #include "ProgramState.h"
 #include "ScriptedPlayer.h"
@@ -277,7 +278,8 @@ TEST(Soak, StartGameAndExitAtRandomPointsKeepOneGameLoopAndEndTheProgramCleanly)
 }
 
 // Every point of one match at which the game lets window messages through,
-// tried one at a time: an Exit or a Start Game arriving there.
+// tried one at a time: an Exit, a Start Game or the session's end arriving
+// there.
 struct MatchPoints {
     const char* name;
     std::int16_t strength;
@@ -333,6 +335,37 @@ TEST_P(EveryPoint, ExitAtAnyPointOfAMatchEndsTheProgramOnceCountingNothing) {
         EXPECT_EQ(State.WinCount + State.LossCount + State.TieCount, 0) << "the match that was quit was counted";
         EXPECT_EQ(EndingsShown(player, 0).won + EndingsShown(player, 0).lost + EndingsShown(player, 0).tied, 0)
             << "the match that was quit showed an ending";
+        EXPECT_EQ(LiveCandidateNodes(), CountCandidates(State.Candidates));
+        if (HasFailure()) break;
+    }
+}
+
+TEST_P(EveryPoint, TheSessionEndingAtAnyPointOfAMatchEndsItOnceShowingAndCountingNothing) {
+    long calls = 0;
+    {
+        ScriptedPlayer player(kSeed);
+        std::mt19937_64 rng(kSeed);
+        AutoPlayer me(player, rng);
+        calls = Play(player, me, 0, {});
+    }
+    for (long n = 1; n <= calls; ++n) {
+        SCOPED_TRACE("the session ends at call " + std::to_string(n) + " of " + std::to_string(calls));
+        ScriptedPlayer player(kSeed);
+        std::mt19937_64 rng(kSeed);
+        AutoPlayer me(player, rng);
+        long waitsBefore = 0;
+        Play(player, me, n, [&] {
+            waitsBefore = player.waitCalls;
+            EndSession();
+        });
+        EXPECT_EQ(CountEvents(player, "halt"), 1) << "the program was not ended exactly once";
+        EXPECT_FALSE(player.terminated);
+        EXPECT_EQ(player.boxesAfterHalt, 0) << "a box or the answer dialog was asked for after the end";
+        EXPECT_EQ(player.waitCalls, waitsBefore) << "the game waited for the player after the end";
+        EXPECT_EQ(State.WinCount + State.LossCount + State.TieCount, 0) << "the match the session ended was counted";
+        EXPECT_EQ(EndingsShown(player, 0).won + EndingsShown(player, 0).lost + EndingsShown(player, 0).tied, 0)
+            << "the match the session ended showed an ending";
+        EXPECT_FALSE(State.GameLoopRunning);
         EXPECT_EQ(LiveCandidateNodes(), CountCandidates(State.Candidates));
         if (HasFailure()) break;
     }

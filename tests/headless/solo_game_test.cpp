@@ -3,6 +3,7 @@
 // button, the average of turns, and quitting in the middle of a turn.
 #include "TestHelpers.h"
 #include "Commands.h"
+#include "Lifecycle.h"
 #include "Match.h"
 #include "PlayerTurn.h"
 #include "ProgramState.h"

@@ -1,6 +1,7 @@
 #include "ScriptedPlayer.h"
 
 #include "Commands.h"
+#include "Lifecycle.h"
 #include "Match.h"
 #include "NumberRecord.h"
 #include "ProgramState.h"
@@ -84,6 +85,13 @@ ScriptedPlayer& ScriptedPlayer::ChooseStartGame() {
     });
 }
 
+ScriptedPlayer& ScriptedPlayer::EndTheSession() {
+    return AtWait([this] {
+        Record("session end");
+        EndSession();
+    });
+}
+
 ScriptedPlayer& ScriptedPlayer::AtWait(std::function<void()> action) {
     actions_.push_back(std::move(action));
     return *this;
@@ -131,8 +139,21 @@ ScriptedPlayer& ScriptedPlayer::HonestAgainst(std::int16_t playerSecret) {
     return *this;
 }
 
+ScriptedPlayer& ScriptedPlayer::EndTheSessionInAnswer() {
+    answers_.push_back([this] {
+        Record("session end");
+        EndSession();
+    });
+    return *this;
+}
+
 ScriptedPlayer& ScriptedPlayer::AtProcessMessages(long n, std::function<void()> action) {
     processHooks_.emplace_back(processCalls + n, std::move(action));
+    return *this;
+}
+
+ScriptedPlayer& ScriptedPlayer::AtMessage(const std::string& text, std::function<void()> action) {
+    messageHooks_.emplace_back(text, std::move(action));
     return *this;
 }
 
@@ -167,11 +188,24 @@ void ScriptedPlayer::Button::SetVisible(bool visible) {
 }
 
 void ScriptedPlayer::ShowMessage(const std::string& text) {
+    if (halted) ++boxesAfterHalt;
     messages.push_back(text);
     Record("message:" + text);
+    for (auto it = messageHooks_.begin(); it != messageHooks_.end(); ++it) {
+        if (it->first != text) continue;
+        auto action = std::move(it->second);
+        messageHooks_.erase(it);
+        action();
+        break;
+    }
 }
 
 void ScriptedPlayer::ShowCompGuess() {
+    if (halted) {
+        ++boxesAfterHalt;
+        Record("answer dialog after the end:" + State.ComputerGuess.Text);
+        throw std::runtime_error("the answer dialog was asked for after the program had ended");
+    }
     ++compGuessShown;
     Record("answer dialog:" + State.ComputerGuess.Text);
     if (!answers_.empty()) {
@@ -209,6 +243,9 @@ void ScriptedPlayer::ProcessMessages() {
 }
 
 void ScriptedPlayer::WaitMessage() {
+    // Once the program has ended the platform waits for nothing and returns
+    // at once: a wait here would spin.
+    if (halted) throw std::runtime_error("the game waited for the player after the program had ended");
     ++waitCalls;
     processCallsSinceWait_ = 0;
     if (!pinnedSecret_.empty()) {

@@ -42,6 +42,9 @@ public:
     ScriptedPlayer& DeclineExit();     // Exit, answered No
     ScriptedPlayer& CloseWindow();     // title-bar close or Alt+F4
     ScriptedPlayer& ChooseStartGame(); // the Start Game command
+    // The desktop session ends the program (SIGTERM, SIGINT, SIGHUP), as the
+    // signal handler does it.
+    ScriptedPlayer& EndTheSession();
     // Any other action at the next wait.
     ScriptedPlayer& AtWait(std::function<void()> action);
     // Guesses the secret number at once (used to end a game quickly).
@@ -66,9 +69,14 @@ public:
     // the scripted answers are used up).
     ScriptedPlayer& HonestAgainst(std::int16_t playerSecret);
 
+    // The session ends while the answer dialog is open: no answer is given.
+    ScriptedPlayer& EndTheSessionInAnswer();
+
     // Runs action at the n-th call (1-based, counting from now) of
     // ProcessMessages, e.g. to quit while the computer thinks.
     ScriptedPlayer& AtProcessMessages(long n, std::function<void()> action);
+    // Runs action while the next message box with this text is open.
+    ScriptedPlayer& AtMessage(const std::string& text, std::function<void()> action);
 
     // --- What the game showed ---------------------------------------------
     std::vector<std::string> messages; // every message box, in order
@@ -94,6 +102,11 @@ public:
     bool halted = false;     // Halt() was called
     // Something was shown after the program had been ended.
     bool shownAfterEnd = false;
+    // Message boxes and showings of the answer dialog asked for after Halt,
+    // when every window is gone. The Qt platform refuses them; the game must
+    // not ask. (A showing of the dialog after Halt would come back at once
+    // with no answer, over and over, so the player stops the game there.)
+    int boxesAfterHalt = 0;
 
     std::size_t PendingActions() const { return actions_.size(); }
 
@@ -163,6 +176,7 @@ private:
     std::int16_t honestSecret_ = 0;
     std::string pinnedSecret_; // empty: the game's own draw stands
     std::vector<std::pair<long, std::function<void()>>> processHooks_;
+    std::vector<std::pair<std::string, std::function<void()>>> messageHooks_;
     // Calls of ProcessMessages since the last WaitMessage: a wait that spins
     // instead of blocking never reaches the script, and this stops it.
     long processCallsSinceWait_ = 0;

@@ -44,6 +44,8 @@ private slots:
     void bullsFourRefusesEveryHitButZero();
     void hitsThreeThenBullsTwoPutsBullsBack_data();
     void hitsThreeThenBullsTwoPutsBullsBack();
+    void aRefusedHitsChoiceGoesBackToTheLastAcceptedHits_data();
+    void aRefusedHitsChoiceGoesBackToTheLastAcceptedHits();
     void afterAKeyARefusedMouseChoiceFreesTheRowForTheNextKey();
     void beforeAnyKeyARefusedMouseChoiceKeepsBothRowsChosen();
     void leavingTheDialog_data();
@@ -173,6 +175,35 @@ void CompGuessTest::hitsThreeThenBullsTwoPutsBullsBack() {
     Click(dialog->RadioGroup1, 2);
     QCOMPARE(dialog->RadioGroup1->ItemIndex(), earlierBulls);
     QCOMPARE(dialog->RadioGroup2->ItemIndex(), 3);
+}
+
+// A refused Hits choice puts back the Hits the player had accepted, not an
+// empty row: the rating handed over keeps them.
+void CompGuessTest::aRefusedHitsChoiceGoesBackToTheLastAcceptedHits_data() {
+    QTest::addColumn<QString>("steps"); // b<n>, h<n>: a click; k<n>: a key
+    QTest::addColumn<int>("bulls");
+    QTest::addColumn<int>("hits");
+    QTest::newRow("Bulls 2, Hits 2, then Hits 3") << "b2 h2 h3" << 2 << 2;
+    QTest::newRow("Bulls 3, Hits 0, then Hits 1") << "b3 h0 h1" << 3 << 0;
+    QTest::newRow("Hits 1, Bulls 1, then Hits 4") << "h1 b1 h4" << 1 << 1;
+    QTest::newRow("keys 2 and 1, then Hits 3 clicked and key 4") << "k2 k1 h3 k4" << 2 << 1;
+}
+
+void CompGuessTest::aRefusedHitsChoiceGoesBackToTheLastAcceptedHits() {
+    QFETCH(QString, steps);
+    QFETCH(int, bulls);
+    QFETCH(int, hits);
+    for (const QString& step : steps.split(' ')) {
+        const int count = step.mid(1).toInt();
+        if (step.startsWith('b')) Click(dialog->RadioGroup1, count);
+        else if (step.startsWith('h')) Click(dialog->RadioGroup2, count);
+        else Type(dialog, step.mid(1));
+    }
+    QCOMPARE(dialog->RadioGroup1->ItemIndex(), bulls);
+    QCOMPARE(dialog->RadioGroup2->ItemIndex(), hits);
+    QTest::mouseClick(dialog->OKBtn, Qt::LeftButton);
+    QCOMPARE(State.AnswerBulls, std::int16_t(bulls));
+    QCOMPARE(State.AnswerHits, std::int16_t(hits));
 }
 
 void CompGuessTest::afterAKeyARefusedMouseChoiceFreesTheRowForTheNextKey() {

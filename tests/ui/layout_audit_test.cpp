@@ -15,6 +15,7 @@
 #include "Unit4.h"
 #include "Unit5.h"
 #include "Unit6.h"
+#include "WindowStates.h"
 
 #include <QApplication>
 #include <QImage>
@@ -33,6 +34,8 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+
+using namespace WindowStates;
 
 namespace {
 
@@ -279,115 +282,6 @@ private:
     QStringList faults_;
 };
 
-// The longest rating line the history can hold.
-const std::string kWidestRating = "9876 Hits:0 Bulls:4";
-
-void ShowHistory(int lines) {
-    Ui().Memo1().Clear();
-    Ui().Memo1().SetScrollBars(ScrollStyle::ssNone);
-    for (int i = 0; i < lines; ++i) {
-        Ui().Memo1().AddLine(kWidestRating);
-        Ui().Memo1().SetScrollBars(Ui().Memo1().LineCount() <= 11 ? ScrollStyle::ssNone : ScrollStyle::ssVertical);
-    }
-}
-
-// The main window as a game leaves it: the history shown, the turn caption
-// at its longest.
-void GameRunning() {
-    Ui().Label1().SetCaption("Turn Number:99");
-    Ui().Label1().SetEnabled(true);
-    Ui().Memo1().SetEnabled(true);
-    Ui().Memo1().SetVisible(true);
-}
-
-void EndGame() {
-    Ui().Memo1().Clear();
-    Ui().Memo1().SetScrollBars(ScrollStyle::ssNone);
-    Ui().Memo1().SetVisible(false);
-    Ui().Memo1().SetEnabled(false);
-    for (LabelControl* label : {&Ui().Label2(), &Ui().Label3()}) {
-        label->SetVisible(false);
-        label->SetEnabled(false);
-    }
-    Ui().GBut().SetVisible(false);
-    Ui().GBut().SetEnabled(false);
-    Ui().Label1().SetCaption("Label1");
-    Ui().Label1().SetEnabled(false);
-}
-
-void PlayersTurn() {
-    Ui().GBut().SetVisible(true);
-    Ui().GBut().SetEnabled(true);
-}
-
-void Thinking() {
-    Ui().Label2().SetCaption("Thinking");
-    Ui().Label3().SetCaption("100%");
-    for (LabelControl* label : {&Ui().Label2(), &Ui().Label3()}) {
-        label->SetVisible(true);
-        label->SetEnabled(true);
-    }
-}
-
-void Type(QWidget* form, const char* keys) {
-    for (const char* k = keys; *k; ++k) QTest::keyClick(form->focusWidget() ? form->focusWidget() : form, *k);
-}
-
-// A state of one window: sets it up and returns the window to audit.
-using Setup = std::function<QWidget*()>;
-
-struct Row {
-    const char* name;
-    Setup show;
-};
-
-QWidget* Shown(QWidget* form) {
-    form->show();
-    QCoreApplication::processEvents();
-    return form;
-}
-
-std::vector<Row> Rows() {
-    return {
-        {"main window before a game", [] { return Shown(Form1); }},
-        {"main window, player's turn", [] { GameRunning(); ShowHistory(1); PlayersTurn(); return Shown(Form1); }},
-        {"main window, thinking", [] { GameRunning(); ShowHistory(1); Thinking(); return Shown(Form1); }},
-        {"main window, 11 history lines", [] { GameRunning(); ShowHistory(11); PlayersTurn(); return Shown(Form1); }},
-        {"main window, 12 history lines", [] { GameRunning(); ShowHistory(12); PlayersTurn(); return Shown(Form1); }},
-        {"main window, 13 history lines", [] { GameRunning(); ShowHistory(13); PlayersTurn(); return Shown(Form1); }},
-        {"guess dialog fresh", [] { return Shown(GuessDlg); }},
-        {"guess dialog filled", [] { Shown(GuessDlg); Type(GuessDlg, "9870"); return GuessDlg; }},
-        {"answer dialog fresh", [] { State.ComputerGuess = ParseNumber("9876"); return Shown(CompGuess); }},
-        {"answer dialog filled", [] { Shown(CompGuess); Type(CompGuess, "04"); return CompGuess; }},
-        {"options ticked", [] { State.OpponentEnabled = true; return Shown(OpDialog); }},
-        {"options unticked", [] { State.OpponentEnabled = false; return Shown(OpDialog); }},
-        {"statistics, match",
-         [] {
-             State.OpponentEnabled = true;
-             State.WinCount = State.LossCount = State.TieCount = 32767;
-             return Shown(StatBox);
-         }},
-        {"statistics, solo after 5, 5 and 6 turns",
-         [] {
-             State.OpponentEnabled = false;
-             State.WinCount = 3;
-             State.AverageTurns = Real48::FromLongDouble(16.0L / 3);
-             return Shown(StatBox);
-         }},
-        {"statistics, solo at the longest",
-         [] {
-             State.OpponentEnabled = false;
-             State.WinCount = 32767;
-             State.AverageTurns = Real48::FromLongDouble(31.0L / 3);
-             return Shown(StatBox);
-         }},
-        {"about box", [] { return Shown(AboutBox); }},
-    };
-}
-
-const QStringList kMessages = {"Anyway,My Number was:9876", "You have one Chance to make it a Tie!",
-                               "That's It! You Won in 99 Turns!", "Liar!!!!!!", "You LOST!"};
-
 void UseStyle(const QString& name) {
     if (QApplication::style()->name().compare(name, Qt::CaseInsensitive) != 0)
         QApplication::setStyle(QStyleFactory::create(name));
@@ -495,6 +389,20 @@ private slots:
             QCOMPARE(picture->pixmap().devicePixelRatio(), ratio);
             QCOMPARE(picture->pixmap().size(), QSize(qRound(logical.width() * ratio), qRound(logical.height() * ratio)));
         }
+        // The question mark of "Really Quit?".
+        QPixmap question;
+        QTimer::singleShot(0, this, [&question] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box) return;
+            if (auto* icon = box->findChild<QLabel*>(QStringLiteral("qt_msgboxex_icon_label"))) {
+                icon->grab(); // paints it as the screen would
+                question = icon->pixmap();
+            }
+            box->escapeButton()->click();
+        });
+        ConfirmQuit();
+        QCOMPARE(question.devicePixelRatio(), ratio);
+        QCOMPARE(question.size(), QSize(qRound(32 * ratio), qRound(32 * ratio)));
         for (int size : {16, 32, 48, 64}) {
             const int pixels = qRound(size * ratio);
             QVERIFY2(Form1->windowIcon().availableSizes().contains(QSize(pixels, pixels)),

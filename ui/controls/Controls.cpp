@@ -8,9 +8,11 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPointer>
 #include <QRegion>
 #include <QRadioButton>
 #include <QScreen>
+#include <QStyle>
 #include <QStyleOptionButton>
 #include <qdrawutil.h>
 #include <QTimer>
@@ -21,6 +23,7 @@
 #endif
 
 #include <algorithm>
+#include <cmath>
 
 QFont DialogFont() {
     QFont font(QStringLiteral("MS Sans Serif"));
@@ -38,13 +41,159 @@ QFont SystemFont(bool bold) {
     return font;
 }
 
-void SetBlackText(QWidget* widget) {
+void UseFixedFace(QWidget* widget, const QColor& face, const QColor& text) {
     QPalette palette = widget->palette();
-    for (auto role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text}) {
-        palette.setColor(QPalette::Active, role, Qt::black);
-        palette.setColor(QPalette::Inactive, role, Qt::black);
-    }
+    palette.setColor(QPalette::Window, face);
+    for (auto group : {QPalette::Active, QPalette::Inactive}) palette.setColor(group, QPalette::WindowText, text);
     widget->setPalette(palette);
+}
+
+// Colours that stand out
+
+namespace {
+double Luminance(const QColor& colour) {
+    auto channel = [](float v) { return v <= 0.04045f ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    const QColor c = colour.toRgb();
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+}
+
+QColor Mix(const QColor& from, const QColor& to, double t) {
+    auto mix = [t](float a, float b) { return a + (b - a) * float(t); };
+    return QColor::fromRgbF(mix(from.redF(), to.redF()), mix(from.greenF(), to.greenF()), mix(from.blueF(), to.blueF()));
+}
+
+// The palette a frame's etched line is drawn with: its dark line stands out
+// on the face at 3:1, as the light line alone never does on a light face.
+QPalette EtchedLine(QPalette palette) {
+    palette.setColor(QPalette::Dark, StandingOut(palette.color(QPalette::Dark), palette.color(QPalette::Window)));
+    return palette;
+}
+
+// The edge of a radio or check indicator, drawn over the style's own, which
+// most styles draw too faint to find at 3:1. A round edge is smoothed, and
+// so drawn darker, for its softened pixels to stand out at 3:1 too.
+void DrawIndicatorEdge(QPainter& painter, const QRect& indicator, bool round, const QPalette& palette) {
+    const QColor edge =
+        StandingOut(palette.color(QPalette::Dark), palette.color(QPalette::Window), round ? 4.5 : 3.3);
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, round);
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(edge, 1));
+    const QRectF r = QRectF(indicator).adjusted(0.5, 0.5, -0.5, -0.5);
+    if (round)
+        painter.drawEllipse(r);
+    else
+        painter.drawRect(r);
+    painter.restore();
+}
+
+// The focus frame of a radio or check item goes round its indicator and text.
+QRect ItemFocusRect(const QWidget* item, const QRect& indicator, const QRect& contents, const QString& text) {
+    QString plain = text;
+    plain.remove(QLatin1Char('&'));
+    const QFontMetrics metrics = item->fontMetrics();
+    const QRect caption(contents.left(), contents.center().y() - metrics.height() / 2,
+                        metrics.horizontalAdvance(plain) + 1, metrics.height());
+    return indicator.united(caption).adjusted(-2, -1, 2, 1).intersected(item->rect());
+}
+} // namespace
+
+double ContrastRatio(const QColor& a, const QColor& b) {
+    const double la = Luminance(a), lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QColor StandingOut(const QColor& preferred, const QColor& face, double ratio) {
+    if (ContrastRatio(preferred, face) >= ratio) return preferred;
+    const QColor target = ContrastRatio(Qt::black, face) >= ContrastRatio(Qt::white, face) ? QColor(Qt::black)
+                                                                                           : QColor(Qt::white);
+    if (ContrastRatio(target, face) < ratio) return target;
+    double low = 0, high = 1; // the least mix that stands out lies between
+    for (int i = 0; i < 16; ++i) {
+        const double t = (low + high) / 2;
+        (ContrastRatio(Mix(preferred, target, t), face) >= ratio ? high : low) = t;
+    }
+    return Mix(preferred, target, high);
+}
+
+void DrawFocusFrame(QPainter& painter, const QRect& rect, const QPalette& palette, const QColor& face) {
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setBrush(Qt::NoBrush);
+    // With room to spare: a style may shade the face under the frame lighter
+    // or darker than the palette's colour (a button's gradient).
+    painter.setPen(QPen(StandingOut(palette.color(QPalette::Highlight), face, 4.5), 1));
+    painter.drawRect(QRectF(rect).adjusted(0.5, 0.5, -0.5, -0.5));
+    painter.restore();
+}
+
+namespace {
+// Paints the focus frame over a push button once its style has painted it.
+class FocusFramePainter final : public QObject {
+public:
+    using QObject::QObject;
+
+    void Attach(QPushButton* button) {
+        if (qobject_cast<BitButton*>(button) || button->property(kAttached).toBool()) return;
+        button->setProperty(kAttached, true);
+        button->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* widget = static_cast<QWidget*>(watched);
+        if (event->type() == QEvent::Show && widget->isWindow()) {
+            for (QPushButton* button : widget->findChildren<QPushButton*>()) Attach(button);
+            return false;
+        }
+        if (event->type() != QEvent::Paint || painting_ || !widget->hasFocus() || !qobject_cast<QPushButton*>(widget))
+            return false;
+        painting_ = true;
+        static_cast<QObject*>(widget)->event(event);
+        painting_ = false;
+        QPainter painter(widget);
+        DrawFocusFrame(painter, widget->rect().adjusted(2, 2, -2, -2), widget->palette(),
+                       widget->palette().color(QPalette::Button));
+        return true;
+    }
+
+private:
+    static constexpr const char* kAttached = "zemlokFocusFrame";
+    bool painting_ = false;
+};
+} // namespace
+
+void ShowFocusClearly(QWidget* widget) {
+    auto* painter = new FocusFramePainter(widget);
+    if (widget->isWindow())
+        widget->installEventFilter(painter);
+    else if (auto* button = qobject_cast<QPushButton*>(widget))
+        painter->Attach(button);
+}
+
+QPixmap QuestionPicture(const QWidget* box, int size) {
+    const qreal ratio = box->devicePixelRatioF();
+    const QSize pixels = QSize(size, size) * ratio;
+    const QIcon icon = box->style()->standardIcon(QStyle::SP_MessageBoxQuestion, nullptr, box);
+    const QPixmap styles = icon.pixmap(QSize(size, size), ratio);
+    if (styles.size() == pixels) return styles;
+
+    QPixmap pixmap(pixels);
+    pixmap.setDevicePixelRatio(ratio);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF disc(1, 1, size - 2, size - 2);
+    painter.setPen(QPen(QColor(0x1c, 0x4f, 0x93), 1));
+    painter.setBrush(QColor(0x2f, 0x6f, 0xc4));
+    painter.drawEllipse(disc.adjusted(0.5, 0.5, -0.5, -0.5));
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setBold(true);
+    font.setPixelSize(size * 11 / 16);
+    painter.setFont(font);
+    painter.setPen(Qt::white);
+    painter.drawText(disc, Qt::AlignCenter, QStringLiteral("?"));
+    return pixmap;
 }
 
 // The window's border
@@ -92,14 +241,29 @@ void WriteMotifHints(QWidget* window) {
 void WriteMotifHints(QWidget*) {}
 #endif
 
+// The hints are written when the native window is about to be mapped: its
+// own show event has run by then, in which a message box fixes its size.
 class BorderHints final : public QObject {
 public:
-    using QObject::QObject;
+    explicit BorderHints(QWidget* window) : QObject(window), window_(window) {}
     bool eventFilter(QObject* watched, QEvent* event) override {
-        // The native window exists by now and is not yet mapped.
-        if (event->type() == QEvent::Show) WriteMotifHints(static_cast<QWidget*>(watched));
+        if (event->type() != QEvent::Show) return false;
+        if (watched == window_) {
+            // The native window exists by now; its own show comes next.
+            if (QWindow* native = window_->windowHandle(); native && native != handle_) {
+                if (handle_) handle_->removeEventFilter(this);
+                handle_ = native;
+                native->installEventFilter(this);
+            }
+        } else if (watched == handle_) {
+            WriteMotifHints(window_);
+        }
         return false;
     }
+
+private:
+    QWidget* window_;
+    QPointer<QWindow> handle_;
 };
 
 } // namespace
@@ -155,6 +319,20 @@ public:
 
 protected:
     bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+
+    void paintEvent(QPaintEvent* event) override {
+        QRadioButton::paintEvent(event);
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        const QRect indicator = style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, this);
+        QPainter painter(this);
+        if (isEnabled()) DrawIndicatorEdge(painter, indicator, true, palette());
+        if (hasFocus()) {
+            const QRect contents = style()->subElementRect(QStyle::SE_RadioButtonContents, &option, this);
+            DrawFocusFrame(painter, ItemFocusRect(this, indicator, contents, text()), palette(),
+                           palette().color(QPalette::Window));
+        }
+    }
 };
 } // namespace
 
@@ -221,7 +399,7 @@ void RadioGroup::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const QRect title = TitleRect();
     painter.setClipRegion(QRegion(rect()) - title);
-    qDrawShadeRect(&painter, FrameRect(), palette(), true, 1, 0);
+    qDrawShadeRect(&painter, FrameRect(), EtchedLine(palette()), true, 1, 0);
     painter.setClipping(false);
     style()->drawItemText(&painter, title, Qt::AlignCenter | Qt::TextShowMnemonic, palette(), isEnabled(), this->title(),
                           QPalette::WindowText);
@@ -255,6 +433,20 @@ void RadioGroup::ArrangeItems() {
 
 CheckBox::CheckBox(const QString& caption, QWidget* parent) : QCheckBox(caption, parent) {
     connect(this, &QCheckBox::toggled, this, &CheckBox::Click);
+}
+
+void CheckBox::paintEvent(QPaintEvent* event) {
+    QCheckBox::paintEvent(event);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    const QRect indicator = style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, this);
+    QPainter painter(this);
+    if (isEnabled()) DrawIndicatorEdge(painter, indicator, false, palette());
+    if (hasFocus()) {
+        const QRect contents = style()->subElementRect(QStyle::SE_CheckBoxContents, &option, this);
+        DrawFocusFrame(painter, ItemFocusRect(this, indicator, contents, text()), palette(),
+                       palette().color(QPalette::Window));
+    }
 }
 
 // BitButton
@@ -316,12 +508,7 @@ void BitButton::paintEvent(QPaintEvent*) {
     if (isDown()) textRect.translate(1, 1);
     style()->drawItemText(&painter, textRect, Qt::AlignCenter | Qt::TextShowMnemonic, palette(), isEnabled(), text(),
                           QPalette::ButtonText);
-    if (hasFocus()) {
-        QStyleOptionFocusRect focus;
-        focus.initFrom(this);
-        focus.rect = rect().adjusted(4, 4, -4, -4);
-        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
-    }
+    if (hasFocus()) DrawFocusFrame(painter, rect().adjusted(3, 3, -3, -3), palette(), palette().color(QPalette::Button));
 }
 
 // Bevel, Panel, Label
@@ -349,12 +536,15 @@ Bevel::Bevel(QWidget* parent) : QFrame(parent) {
     setFocusPolicy(Qt::NoFocus);
 }
 
+void Bevel::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    qDrawShadeRect(&painter, rect(), EtchedLine(palette()), true, lineWidth(), midLineWidth());
+}
+
 Panel::Panel(QWidget* parent) : QFrame(parent) {
     InstallPaneAccessible();
     setAutoFillBackground(true);
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, Qt::white);
-    setPalette(palette);
+    UseFixedFace(this, Qt::white, Qt::black);
     setFrameStyle(QFrame::NoFrame);
 }
 

@@ -14,6 +14,7 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QStringList>
 
@@ -32,8 +33,35 @@ QFont DialogFont();
 // boxes: the nearest sans-serif to the classic system font, 13 pixels high.
 QFont SystemFont(bool bold = false);
 
-// Black text on the widget and everything inside it.
-void SetBlackText(QWidget* widget);
+// The colours. A window's face and text follow the desktop's palette, so that
+// a dark or high-contrast scheme reaches every window; where a window keeps a
+// face of its own (the statistics box's and the about panel's white), its
+// text keeps the black that face needs, whatever the desktop's text colour.
+// Buttons always follow the palette.
+void UseFixedFace(QWidget* widget, const QColor& face, const QColor& text);
+
+// The contrast ratio of two colours (1 to 21), as WCAG 2.1 measures it.
+double ContrastRatio(const QColor& a, const QColor& b);
+
+// A colour for a line drawn on face that stands out at ratio or more: the
+// preferred colour when it does, else the least mix of it with black or
+// white that does.
+QColor StandingOut(const QColor& preferred, const QColor& face, double ratio = 3.3);
+
+// The focus frame every control of the program draws while it has the
+// focus: a solid line just inside rect, in the palette's highlight where it
+// stands out on face, else the least darker or lighter highlight that does.
+void DrawFocusFrame(QPainter& painter, const QRect& rect, const QPalette& palette, const QColor& face);
+
+// Gives a plain push button the program's focus frame on top of what its
+// style draws; for a window, every push button in it at each showing.
+void ShowFocusClearly(QWidget* widget);
+
+// The question mark of "Really Quit?", size pixels square, with a device
+// pixel for every pixel the box's screen shows: the style's own picture
+// where it has one that large (an icon theme's), else drawn here, as the
+// style's 32-pixel picture stretched would blur.
+QPixmap QuestionPicture(const QWidget* box, int size = 32);
 
 // Gives a top-level window's border to the window manager at each showing,
 // from its window flags: a title bar and a thin border, the window menu,
@@ -95,6 +123,9 @@ public:
 
 signals:
     void Click();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 };
 
 // The OK and Cancel buttons of a form. A press raises Click first, then ends
@@ -124,6 +155,9 @@ private:
 class Bevel : public QFrame {
 public:
     explicit Bevel(QWidget* parent);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 };
 
 // A white panel with a raised inner bevel inside a lowered outer one.

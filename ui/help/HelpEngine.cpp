@@ -1,7 +1,6 @@
 #include "HelpEngine.h"
 
 #include "Controls.h"
-#include "QtPlatform.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

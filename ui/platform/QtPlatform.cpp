@@ -1,23 +1,27 @@
 #include "QtPlatform.h"
 
 #include "Controls.h"
-#include "Unit1.h"
-#include "Unit5.h"
+#include "ProgramState.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDialog>
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QShowEvent>
 
 namespace {
+
+// The main window, once attached: every box of the program stands over it.
+QPointer<QWidget> boxOwner;
 
 // A message box that stands in the middle of the screen rather than over
 // its parent, as the game's boxes always have. A box with a short text
@@ -29,6 +33,7 @@ public:
         setWindowModality(Qt::ApplicationModal);
         setFont(SystemFont());
         UseBorderHints(this);
+        ShowFocusClearly(this);
     }
 
 protected:
@@ -56,7 +61,7 @@ private:
 QString ProgramFileName() { return QFileInfo(QCoreApplication::applicationFilePath()).fileName(); }
 
 void ShowPlainMessage(const QString& text) {
-    CentredMessageBox box(Form1);
+    CentredMessageBox box(boxOwner);
     box.setWindowTitle(ProgramFileName());
     box.setIcon(QMessageBox::NoIcon);
     box.setText(text);
@@ -67,11 +72,13 @@ void ShowPlainMessage(const QString& text) {
 }
 
 bool ConfirmQuit() {
-    CentredMessageBox box(Form1);
+    CentredMessageBox box(boxOwner);
     box.setWindowTitle(QStringLiteral("Confirm"));
     box.setIcon(QMessageBox::Question);
-    if (auto* icon = box.findChild<QLabel*>(QStringLiteral("qt_msgboxex_icon_label")))
+    if (auto* icon = box.findChild<QLabel*>(QStringLiteral("qt_msgboxex_icon_label"))) {
         icon->setAccessibleName(QStringLiteral("Question"));
+        icon->setPixmap(QuestionPicture(&box)); // sharp at the screen's pixel ratio
+    }
     box.setText(QStringLiteral("Really Quit?"));
     QPushButton* yes = box.addButton(QStringLiteral("&Yes"), QMessageBox::YesRole);
     QPushButton* no = box.addButton(QStringLiteral("&No"), QMessageBox::NoRole);
@@ -130,13 +137,18 @@ private:
 QtPlatform::QtPlatform() = default;
 QtPlatform::~QtPlatform() = default;
 
-void QtPlatform::AttachMainWindow(TForm1& form) {
-    label1_ = std::make_unique<Label>(*form.Label1);
-    label2_ = std::make_unique<Label>(*form.Label2);
-    label3_ = std::make_unique<Label>(*form.Label3);
-    memo1_ = std::make_unique<Memo>(*form.Memo1);
-    gBut_ = std::make_unique<Button>(*form.GBut);
+void QtPlatform::AttachMainWindow(const MainWindowControls& controls) {
+    boxOwner = &controls.window;
+    label1_ = std::make_unique<Label>(controls.label1);
+    label2_ = std::make_unique<Label>(controls.label2);
+    label3_ = std::make_unique<Label>(controls.label3);
+    memo1_ = std::make_unique<Memo>(controls.memo1);
+    gBut_ = std::make_unique<Button>(controls.gBut);
 }
+
+void QtPlatform::AttachAnswerDialog(QDialog& dialog) { answerDialog_ = &dialog; }
+
+bool QtPlatform::Halted() const { return State.ProgramHalted; }
 
 LabelControl& QtPlatform::Label1() { return *label1_; }
 LabelControl& QtPlatform::Label2() { return *label2_; }
@@ -144,23 +156,26 @@ LabelControl& QtPlatform::Label3() { return *label3_; }
 MemoControl& QtPlatform::Memo1() { return *memo1_; }
 ButtonControl& QtPlatform::GBut() { return *gBut_; }
 
+// Once the program has been ended nothing is shown and no message is
+// handled: the game only unwinds.
+
 void QtPlatform::ShowMessage(const std::string& text) {
-    if (halted_) return;
+    if (Halted()) return;
     ShowPlainMessage(QString::fromStdString(text));
 }
 
 void QtPlatform::ShowCompGuess() {
-    if (halted_) return;
-    CompGuess->exec();
+    if (Halted()) return;
+    answerDialog_->exec();
 }
 
 void QtPlatform::ProcessMessages() {
-    if (halted_) return;
+    if (Halted()) return;
     QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 
 void QtPlatform::WaitMessage() {
-    if (halted_) return;
+    if (Halted()) return;
     QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
 }
 
@@ -169,7 +184,6 @@ void QtPlatform::WaitMessage() {
 void QtPlatform::Terminate() { QCoreApplication::exit(0); }
 
 void QtPlatform::Halt() {
-    halted_ = true;
     for (QWidget* window : QApplication::topLevelWidgets()) window->hide();
     QCoreApplication::exit(0);
 }

@@ -1,9 +1,12 @@
 // The game's platform on Qt: the main window's controls, the message boxes,
-// the answer dialog and the framework's message loop.
+// the answer dialog and the framework's message loop. It knows no window of
+// the program: the windows hand in what it needs once they exist.
 //
 //   QtPlatform platform;            // before InitProgramState
 //   InstallPlatform(&platform);
-//   platform.AttachMainWindow(*Form1);
+//   platform.AttachMainWindow({*Form1, *Form1->Label1, *Form1->Label2,
+//                              *Form1->Label3, *Form1->Memo1, *Form1->GBut});
+//   platform.AttachAnswerDialog(*CompGuess);
 #pragma once
 
 #include "Platform.h"
@@ -12,23 +15,35 @@
 
 #include <memory>
 
+class QDialog;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
 class QWidget;
-class TForm1;
 
 // The program file's name without its directory: the title of every plain
 // message box.
 QString ProgramFileName();
 
 // The plain message box: the text, no icon, one "&OK" button; modal and
-// centred on the screen. Returns when it is closed.
+// centred on the screen, owned by the attached main window. Returns when it
+// is closed.
 void ShowPlainMessage(const QString& text);
 
 // The Exit confirmation ("Really Quit?"): true when answered Yes. Enter
 // means Yes, Esc and the title-bar close mean No.
 bool ConfirmQuit();
+
+// The main window's controls that the game reaches, and the window itself,
+// which owns the message boxes.
+struct MainWindowControls {
+    QWidget& window;
+    QLabel& label1;         // turn caption
+    QLabel& label2;         // "Thinking"
+    QLabel& label3;         // progress percentage
+    QPlainTextEdit& memo1;  // history of the player's guesses
+    QPushButton& gBut;      // "Enter Guess"
+};
 
 class QtPlatform final : public Platform {
 public:
@@ -39,10 +54,13 @@ public:
 
     // The controls exist only once the main window has been created, which
     // is after the game state has been initialised through this platform.
-    void AttachMainWindow(TForm1& form);
+    void AttachMainWindow(const MainWindowControls& controls);
+    // The answer dialog, shown modally for each computer's guess.
+    void AttachAnswerDialog(QDialog& dialog);
 
-    // True once Halt has run: the program is ending and shows nothing more.
-    bool Halted() const { return halted_; }
+    // True once the program has been ended (State.ProgramHalted): it shows
+    // nothing more.
+    bool Halted() const;
 
     // Platform
     LabelControl& Label1() override;
@@ -65,5 +83,5 @@ private:
     std::unique_ptr<Label> label1_, label2_, label3_;
     std::unique_ptr<Memo> memo1_;
     std::unique_ptr<Button> gBut_;
-    bool halted_ = false;
+    QDialog* answerDialog_ = nullptr;
 };

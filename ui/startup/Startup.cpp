@@ -1,10 +1,9 @@
 #include "Startup.h"
 
-#include "Commands.h"
 #include "Controls.h"
 #include "DesktopSession.h"
 #include "HelpEngine.h"
-#include "Match.h"
+#include "Lifecycle.h"
 #include "PlatformChoice.h"
 #include "ProgramIcon.h"
 #include "ProgramState.h"
@@ -63,7 +62,8 @@ void CreateProgram(QtPlatform& platform) {
     CompGuess = new TCompGuess(Form1);
     AboutBox = new TAboutBox(Form1);
     QApplication::setWindowIcon(Form1->windowIcon());
-    platform.AttachMainWindow(*Form1);
+    platform.AttachMainWindow({*Form1, *Form1->Label1, *Form1->Label2, *Form1->Label3, *Form1->Memo1, *Form1->GBut});
+    platform.AttachAnswerDialog(*CompGuess);
 }
 
 void DestroyProgram() {
@@ -111,15 +111,9 @@ int ZemlokMain(int argc, char** argv, const std::function<void()>& started) {
     applicationMade.set_value(app.devicePixelRatio());
     if (sessionBus.joinable()) sessionBus.join();
     QtPlatform platform;
-    // Ended by the session as by the main window's close, at any moment: a
-    // running game is told to stop, and also to leave the dialog it may be
-    // waiting on (the answer dialog's loop ends only for a new game); every
-    // window goes and nothing more is shown.
-    EndOnTerminationSignals([&platform] {
-        if (State.GameLoopRunning) State.RestartRequested = true;
-        RequestQuit();
-        platform.Halt();
-    });
+    // Ended by the session at any moment: a running game unwinds from
+    // wherever it waits, every window goes and nothing more is shown.
+    EndOnTerminationSignals([] { EndSession(); });
     // The windows' first text waits, if need be, until the font list is made.
     CreateProgram(platform);
     startupWork.join();
