@@ -3,19 +3,28 @@
 #   ./zemlok.sh play       build and start the game
 #   ./zemlok.sh test       build and run every test
 #   ./zemlok.sh sanitize   the same tests under AddressSanitizer and UBSan
-#   ./zemlok.sh package    the Debian package ./zemlok_<version>_<arch>.deb
+#   ./zemlok.sh package    the Debian packages, ./zemlok_<version>_<arch>.deb and its source
 set -eu
 cd "$(dirname "$0")"
 
-PACKAGES="cmake g++ make qt6-base-dev libgl-dev libgtest-dev libbenchmark-dev xvfb xauth x11-utils openbox desktop-file-utils appstream at-spi2-core dbus-x11 python3-gi gir1.2-atspi-2.0 dpkg-dev lintian libxcb1-dev libfontconfig-dev xdotool wmctrl"
+# What building and playing need (debian/control's Build-Depends).
+PLAY_PACKAGES="cmake g++ make qt6-base-dev libgl-dev libxcb1-dev libfontconfig-dev"
+# What making the Debian packages needs besides.
+PACKAGE_PACKAGES="dpkg-dev debhelper lintian"
+# What the tests need besides those, one group a line.
+TEST_PACKAGES="libgtest-dev libbenchmark-dev"
+TEST_PACKAGES="$TEST_PACKAGES xvfb xauth x11-utils openbox xdotool wmctrl dbus-x11"
+TEST_PACKAGES="$TEST_PACKAGES at-spi2-core python3-gi gir1.2-atspi-2.0"
+TEST_PACKAGES="$TEST_PACKAGES desktop-file-utils appstream"
+TEST_PACKAGES="$TEST_PACKAGES mmdebstrap piuparts"
 # The desktop's GTK theme, light, dark and high contrast, for the contrast audit.
-PACKAGES="$PACKAGES qt6-gtk-platformtheme gnome-themes-extra"
+TEST_PACKAGES="$TEST_PACKAGES qt6-gtk-platformtheme gnome-themes-extra"
 # weston (its headless backend), Qt's Wayland platform and XWayland, for the Wayland tier.
-PACKAGES="$PACKAGES weston qt6-wayland xwayland"
+TEST_PACKAGES="$TEST_PACKAGES weston qt6-wayland xwayland"
 
-setup() {
+setup() { # setup <packages...>
     missing=""
-    for p in $PACKAGES; do
+    for p in "$@"; do
         dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed" || missing="$missing $p"
     done
     [ -z "$missing" ] && return 0
@@ -37,26 +46,33 @@ run_tests() { # run_tests <dir>
 
 case "${1:-}" in
 play)
-    setup
-    build build
+    setup $PLAY_PACKAGES
+    # The program alone: no test framework is needed to play.
+    build build -DBUILD_TESTING=OFF -DZEMLOK_BUILD_BENCH=OFF
     exec ./build/ui/zemlok
     ;;
 test)
-    setup
-    build build
+    setup $PLAY_PACKAGES $PACKAGE_PACKAGES $TEST_PACKAGES
+    build build -DBUILD_TESTING=ON -DZEMLOK_BUILD_BENCH=ON
     run_tests build
     ;;
 sanitize)
-    setup
+    setup $PLAY_PACKAGES $PACKAGE_PACKAGES $TEST_PACKAGES
     build build-sanitize -DZEMLOK_SANITIZE=ON -DZEMLOK_BUILD_BENCH=OFF
     ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 run_tests build-sanitize
     ;;
 package)
-    setup
-    deb=$(sh packaging/build-deb.sh build-deb)
-    lintian --fail-on error,warning "$deb"
-    cp "$deb" .
-    echo "Made $(basename "$deb"); install it with: sudo apt-get install ./$(basename "$deb")"
+    setup $PLAY_PACKAGES $PACKAGE_PACKAGES
+    # Built in a copy of the tree in build-deb/; lintian at its most
+    # demanding must find nothing to say of the source, the changes or the
+    # package.
+    made=$(sh packaging/build-deb.sh build-deb)
+    deb=$(echo "$made" | grep '/zemlok_[^/]*\.deb$')
+    lintian --pedantic -I -E --fail-on error,warning,info,pedantic,experimental \
+        $(echo "$made" | grep -E '\.(dsc|changes)$') "$deb"
+    for file in $made; do cp "$file" .; done
+    echo "Made $(echo "$made" | sed 's|.*/||' | tr '\n' ' ')"
+    echo "Install it with: sudo apt-get install ./$(basename "$deb")"
     ;;
 *)
     echo "usage: $0 play|test|sanitize|package" >&2

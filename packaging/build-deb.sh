@@ -1,18 +1,50 @@
 #!/bin/sh
-# Makes the Debian package from a clean build of the program alone (no
-# tests, no benchmarks) and prints the path of the .deb.
-#   packaging/build-deb.sh <build folder> [jobs]
+# Makes the Debian source and binary packages with dpkg-buildpackage, in a
+# copy of the source tree inside <work folder>, so that the tree itself gets
+# no build files. Prints the paths of what it made, one a line: the .deb,
+# the -dbgsym .deb, the .dsc, the source tarball, the .changes files and the
+# .buildinfo files they name.
+#   packaging/build-deb.sh <work folder> [jobs]
+# The copy holds what git has (tracked files and new ones it does not
+# ignore, as they are in the tree now), or the whole tree but build
+# folders when it is no git checkout of its own (a release tarball). Its files take the date of the last
+# debian/changelog entry, so the source package does not depend on when the
+# tree was checked out.
 set -eu
 src=$(cd "$(dirname "$0")/.." && pwd)
-build=$1
+work=$1
 jobs=${2:-$(nproc)}
-# A clean build: only ever remove a folder that is a build folder.
-if [ -e "$build" ]; then
-    [ -f "$build/CMakeCache.txt" ] || { echo "build-deb.sh: $build is not a build folder" >&2; exit 2; }
-    rm -rf "$build"
+version=$(dpkg-parsechangelog -l "$src/debian/changelog" -S Version)
+epoch=$(dpkg-parsechangelog -l "$src/debian/changelog" -S Timestamp)
+
+# Only ever empty a folder this script made.
+if [ -e "$work" ]; then
+    [ -f "$work/.zemlok-build-deb" ] || { echo "build-deb.sh: $work is not a package build folder" >&2; exit 2; }
+    rm -rf "$work"
 fi
-cmake -S "$src" -B "$build" --no-warn-unused-cli -DCMAKE_BUILD_TYPE=Release \
-    -DZEMLOK_DEBIAN_PACKAGE=ON -DZEMLOK_BUILD_BENCH=OFF -DBUILD_TESTING=OFF >/dev/null
-cmake --build "$build" --target zemlok -j "$jobs" >&2
-(cd "$build" && cpack >&2)
-ls "$build"/zemlok_*.deb
+mkdir -p "$work"
+: >"$work/.zemlok-build-deb"
+work=$(cd "$work" && pwd)
+tree=$work/zemlok-$version
+mkdir "$tree"
+# (A tree unpacked inside another git checkout is not that checkout.)
+if [ "$(git -C "$src" rev-parse --show-toplevel 2>/dev/null)" = "$src" ]; then
+    (cd "$src" && git ls-files -z --cached --others --exclude-standard |
+        tar --null -T - --ignore-failed-read -cf - 2>/dev/null) | tar -xf - -C "$tree"
+else
+    (cd "$src" && tar --exclude='./build' --exclude='./build-*' --exclude='./zemlok_*' -cf - .) | tar -xf - -C "$tree"
+fi
+find "$tree" -exec touch -h -d "@$epoch" {} +
+
+# The packages are built as a maintainer does: -us -uc, nothing signed.
+(cd "$tree" && DEB_BUILD_OPTIONS="parallel=$jobs" dpkg-buildpackage -us -uc -S -d >"$work/source.log" 2>&1) ||
+    { cat "$work/source.log" >&2; exit 1; }
+(cd "$tree" && DEB_BUILD_OPTIONS="parallel=$jobs" dpkg-buildpackage -us -uc -b >"$work/binary.log" 2>&1) ||
+    { tail -n 60 "$work/binary.log" >&2; exit 1; }
+arch=$(dpkg --print-architecture)
+for file in "zemlok_${version}_$arch.deb" "zemlok-dbgsym_${version}_$arch.deb" "zemlok_$version.dsc" \
+    "zemlok_$version.tar.xz" "zemlok_${version}_source.changes" "zemlok_${version}_source.buildinfo" \
+    "zemlok_${version}_$arch.changes" "zemlok_${version}_$arch.buildinfo"; do
+    [ -f "$work/$file" ] || { echo "build-deb.sh: dpkg-buildpackage made no $file" >&2; exit 1; }
+    echo "$work/$file"
+done

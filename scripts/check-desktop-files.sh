@@ -19,7 +19,7 @@ prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
 cmake --install "$build" --prefix "$prefix" >/dev/null
 
-id=org.zemlok.Zemlok
+id=org.zemlok.zemlok
 status=0
 for file in bin/zemlok share/zemlok/ZEMLOK.HLP share/applications/$id.desktop share/metainfo/$id.metainfo.xml \
     share/icons/hicolor/scalable/apps/$id.svg share/man/man6/zemlok.6; do
@@ -30,7 +30,16 @@ for size in 16 32 48 64 128 256; do
     [ -f "$prefix/$file" ] || { echo "not installed: $file"; status=1; }
 done
 desktop-file-validate "$prefix/share/applications/$id.desktop" || status=1
-appstreamcli validate --no-net "$prefix/share/metainfo/$id.metainfo.xml" || status=1
+appstreamcli validate --pedantic --no-net "$prefix/share/metainfo/$id.metainfo.xml" || status=1
+# The program tells the desktop the name of its menu entry's file (Qt's
+# desktop file name), which must be the installed one's.
+strings -e l "$prefix/bin/zemlok" | grep -qx "$id" || { echo "the program does not name its desktop file $id"; status=1; }
+# The manual page names the help file under the prefix the install was
+# given, not the one configured.
+if [ -f "$prefix/share/man/man6/zemlok.6" ]; then
+    grep -qx "\.I $prefix/share/zemlok/ZEMLOK\.HLP" "$prefix/share/man/man6/zemlok.6" ||
+        { echo "the manual page does not name $prefix/share/zemlok/ZEMLOK.HLP"; status=1; }
+fi
 
 # The help file found is the installed one, marked so that the copy in the
 # build tree cannot pass for it; the program runs from another folder.

@@ -1,28 +1,62 @@
 #!/bin/sh
-# Builds the Debian package from a clean build of its own and checks what a
-# user gets: its files, its control fields, lintian's verdict, the desktop
-# files, and the program unpacked into a scratch root finding its own help
-# file (and never one in the current folder).
+# Checks the Debian packages of build-packages.sh as a maintainer and a
+# user get them: the release's version and date agree everywhere, lintian at
+# its most demanding has nothing to say of the source package, the changes
+# or the package, the package's files and control fields, the desktop
+# files, the manual page, and the program unpacked into a scratch root
+# finding its own help file (never one in the current folder) and showing
+# its window under the class its menu entry names.
 #   tests/package/check-package.sh <source> <work folder> <version> <help probe library>
-# Exits 77 (skipped) where dpkg-deb is missing, as off Debian.
+# Exits 77 (skipped) where no packages were built (not a Debian system).
 set -eu
 src=$1
 work=$2
 version=$3
-command -v dpkg-deb >/dev/null || { echo "SKIPPED: dpkg-deb is missing (not a Debian system)"; exit 77; }
+[ -f "$work/a.list" ] || { echo "SKIPPED: no packages were built"; exit 77; }
 probe=$(realpath "$4")
 for tool in lintian desktop-file-validate appstreamcli; do
     command -v "$tool" >/dev/null || { echo "$tool is missing (./zemlok.sh test installs it)"; exit 1; }
 done
-mkdir -p "$work"
-jobs=$(nproc)
-[ "$jobs" -gt 4 ] && jobs=4
-deb=$(sh "$src/packaging/build-deb.sh" "$work/build" "$jobs")
+made=$(cat "$work/a.list")
+deb=$(echo "$made" | grep '/zemlok_[^/]*\.deb$')
+dbgsym=$(echo "$made" | grep '/zemlok-dbgsym_[^/]*\.deb$')
 status=0
 fail() { echo "FAIL: $*"; status=1; }
 
+sh "$src/packaging/release.sh" check || fail "the release's version and date disagree"
+[ "$(dpkg-parsechangelog -l "$src/debian/changelog" -S Version)" = "$version" ] ||
+    fail "debian/changelog's version is not the project's $version"
+# The release tarball is made from git alone: twice, a second apart, it is
+# the same file.
+if git -C "$src" rev-parse --verify -q HEAD >/dev/null 2>&1; then
+    mkdir -p "$work/tarball1" "$work/tarball2"
+    sh "$src/packaging/release.sh" tarball HEAD "$work/tarball1" >/dev/null
+    sleep 1
+    sh "$src/packaging/release.sh" tarball HEAD "$work/tarball2" >/dev/null
+    cmp -s "$work/tarball1/zemlok-$version.tar.gz" "$work/tarball2/zemlok-$version.tar.gz" ||
+        fail "two release tarballs of the same commit differ"
+    tar -tzf "$work/tarball1/zemlok-$version.tar.gz" | grep -qx "zemlok-$version/debian/rules" ||
+        fail "the release tarball has no zemlok-$version/debian/rules"
+fi
+
+echo "lintian --pedantic -I -E on the .dsc, the .changes and the .deb:"
+lintian --pedantic -I -E --fail-on error,warning,info,pedantic,experimental \
+    $(echo "$made" | grep -E '\.(dsc|changes)$') "$deb" || fail "lintian has something to say"
+# The program is hardened as Debian's flags ask.
+root=$work/root
+rm -rf "$root"
+dpkg -x "$deb" "$root"
+symbols=$(nm -D "$root/usr/games/zemlok")
+echo "$symbols" | grep -q '__stack_chk_fail' || fail "the program has no stack protector (dpkg-buildflags not used?)"
+echo "$symbols" | grep -q '_chk@' || fail "the program calls no fortified function (_FORTIFY_SOURCE not used?)"
+# Its debug symbols are in the -dbgsym package, found by the build id.
+buildid=$(readelf -n "$root/usr/games/zemlok" | sed -n 's/.*Build ID: //p')
+dpkg-deb -c "$dbgsym" >"$work/dbgsym-files"
+grep -q "usr/lib/debug/.build-id/$(echo "$buildid" | cut -c1-2)/$(echo "$buildid" | cut -c3-).debug" "$work/dbgsym-files" ||
+    fail "the -dbgsym package lacks the program's debug symbols (build id $buildid)"
+
 # Exactly these files, nothing of the build or the tests.
-id=org.zemlok.Zemlok
+id=org.zemlok.zemlok
 {
     echo usr/games/zemlok
     echo usr/share/games/zemlok/ZEMLOK.HLP
@@ -56,11 +90,6 @@ if echo "$depends" | grep -Eq -- '-dev\b|cmake|gtest|benchmark|xvfb|openbox|lint
     fail "Depends names a build or test tool"
 fi
 
-lintian --fail-on error,warning "$deb" || fail "lintian"
-
-root=$work/root
-rm -rf "$root"
-dpkg -x "$deb" "$root"
 desktop-file-validate "$root/usr/share/applications/$id.desktop" || fail "desktop-file-validate"
 meta=$root/usr/share/metainfo/$id.metainfo.xml
 appstreamcli validate --no-net "$meta" >/dev/null || fail "appstreamcli validate"
@@ -72,10 +101,33 @@ grep -Eq "$release" "$meta" || fail "the AppStream description has no release $v
 # The manual page has its sections and names the help file where it is.
 page=$work/zemlok.6
 gzip -dc "$root/usr/share/man/man6/zemlok.6.gz" >"$page" || fail "no manual page zemlok(6)"
-for section in NAME SYNOPSIS DESCRIPTION FILES 'EXIT STATUS'; do
+for section in NAME SYNOPSIS DESCRIPTION OPTIONS FILES 'EXIT STATUS'; do
     grep -Eqx "\.SH \"?$section\"?" "$page" || fail "the manual page has no section $section"
 done
 grep -qx '\.I /usr/share/games/zemlok/ZEMLOK\.HLP' "$page" || fail "the manual page does not name /usr/share/games/zemlok/ZEMLOK.HLP"
+# As the program behaves: Qt's options are honoured, and it ends with 1
+# when no display can be opened.
+grep -q '^\.BI \\-platform ' "$page" || fail "the manual page's OPTIONS do not name Qt's -platform"
+sed -n '/^\.SH EXIT STATUS/,/^\.SH /p' "$page" | grep -qx '\.B 1' || fail "the manual page's EXIT STATUS has no 1"
+sed -n '/^\.SH EXIT STATUS/,/^\.SH /p' "$page" | grep -q 'no display could be opened' ||
+    fail "the manual page's EXIT STATUS does not say what code 1 means"
+
+# The menu entry asks for startup notification and names the class of the
+# program's window (its WM_CLASS name, as the desktop entry format has it;
+# docks match the name or the class), so that a dock on X matches the
+# window to its launcher.
+desktop=$root/usr/share/applications/$id.desktop
+grep -qx 'StartupNotify=true' "$desktop" || fail "the menu entry has no StartupNotify=true"
+wmclass=$(sed -n 's/^StartupWMClass=//p' "$desktop")
+shown=$(sh "$src/tests/desktop/xsession.sh" -- sh -c '
+    "$1" & pid=$!
+    window=$(timeout 30 xdotool search --sync --onlyvisible --pid $pid --name "^Zemlok\$" | head -n 1)
+    [ -n "$window" ] && xprop -id "$window" WM_CLASS
+    kill $pid; wait $pid' sh "$root/usr/games/zemlok" 2>/dev/null) && true
+case $shown in
+*"= \"$wmclass\", "*) echo "the main window's $shown" ;;
+*) fail "the menu entry says StartupWMClass=$wmclass, the main window shows ${shown:-nothing}" ;;
+esac
 
 # The unpacked program opens its own help file: the one in the scratch root
 # is marked so that no other copy can pass for it. Then, with that file
