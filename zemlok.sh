@@ -19,9 +19,9 @@ TEST_PACKAGES="$TEST_PACKAGES desktop-file-utils appstream"
 TEST_PACKAGES="$TEST_PACKAGES mmdebstrap piuparts"
 # The desktop's GTK theme, light, dark and high contrast, for the contrast audit.
 TEST_PACKAGES="$TEST_PACKAGES qt6-gtk-platformtheme gnome-themes-extra"
-# A platform plugin that fails to start without a compositor, for the test
-# of the start-up's fatal messages.
-TEST_PACKAGES="$TEST_PACKAGES qt6-wayland"
+# weston (its headless backend), Qt's Wayland platform and XWayland, for the
+# Wayland tier and the test of the start-up's fatal messages.
+TEST_PACKAGES="$TEST_PACKAGES weston qt6-wayland xwayland"
 
 setup() { # setup <packages...>
     missing=""

@@ -11,16 +11,30 @@
 # in docs/<theme>; --out names another folder. (default build folder: build)
 # Needs Xvfb, openbox and ImageMagick's import; a theme needs
 # qt6-gtk-platformtheme and gnome-themes-extra.
+#
+# With --wayland, the pictures a Wayland player sees instead: the same match
+# on weston (tests/desktop/waylandsession.sh), the program on Wayland itself,
+# at the output's scale 1 and 2, taken with weston-screenshooter; the main
+# window and the guess dialog, as docs/wayland/<window>.png and @2x. With
+# --wayland --xwayland, the program on X through weston's XWayland, as the
+# program chooses on a Wayland session that has both, as
+# docs/wayland/xwayland-<window>.png and @2x.
+#   scripts/screenshot.sh --wayland [--xwayland] [build folder]
+# Needs weston and ImageMagick's convert.
 set -eu
 cd "$(dirname "$0")/.."
 theme=""
 out=""
+wayland=0
+xwayland=""
 while [ $# -gt 0 ]; do
     case "$1" in
     --theme) theme=$2; shift 2 ;;
     --out) out=$2; shift 2 ;;
+    --wayland) wayland=1; shift ;;
+    --xwayland) xwayland=--xwayland; shift ;;
     --) shift; break ;;
-    -*) echo "usage: $0 [--theme GTK-THEME] [--out FOLDER] [build folder]" >&2; exit 2 ;;
+    -*) echo "usage: $0 [--theme GTK-THEME] [--out FOLDER] [build folder] | --wayland [--xwayland] [build folder]" >&2; exit 2 ;;
     *) break ;;
     esac
 done
@@ -37,18 +51,74 @@ if [ ! -x "$driver" ]; then
     cmake -S . -B "$build" >/dev/null
     cmake --build "$build" -j4 --target zemlok_driver
 fi
-command -v import >/dev/null || { echo "screenshot.sh: ImageMagick's import is missing" >&2; exit 1; }
-if [ -n "$theme" ]; then
-    export QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME="$theme"
-fi
-mkdir -p "$out"
-
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 # Message boxes are titled with the program file's name: the driver runs
 # under the program's own name, as a player sees it.
 cp "$driver" "$work/zemlok"
-export DRIVER="$work/zemlok" WORK="$work" DOCS="$(cd "$out" && pwd)" OUT="$out"
+export DRIVER="$work/zemlok" WORK="$work"
+
+if [ $wayland -eq 1 ]; then
+    export DOCS="$PWD/docs"
+    command -v convert >/dev/null || { echo "screenshot.sh: ImageMagick's convert is missing" >&2; exit 1; }
+    mkdir -p docs/wayland
+    prefix=""
+    [ -z "$xwayland" ] || prefix=xwayland-
+    for scale in 1 2; do
+        suffix=""
+        [ "$scale" = 1 ] || suffix="@${scale}x"
+        SUFFIX="$suffix" PREFIX="$prefix" tests/desktop/waylandsession.sh --scale "$scale" $xwayland -- sh -c '
+            set -eu
+            cd "$WORK"
+            # The whole output, as weston-screenshooter saves it in the
+            # current folder.
+            shoot() {
+                rm -f wayland-screenshot-*.png
+                weston-screenshooter
+                mv wayland-screenshot-*.png "$1"
+            }
+            shoot desktop.png
+            rm -f in out
+            mkfifo in
+            "$DRIVER" play <in >out 2>err &
+            pid=$!
+            exec 3>in
+            await() {
+                tries=0
+                until grep -q "^$1" out; do
+                    tries=$((tries + 1))
+                    [ $tries -le 600 ] || { echo "never saw \"$1\":" >&2; cat out err >&2; exit 1; }
+                    sleep 0.1
+                done
+            }
+            await ready
+            # Each window is what changed on the output when it opened: the
+            # main window against the empty desktop, a dialog against the
+            # main window alone.
+            before=desktop.png
+            for window in main-window guess-dialog; do
+                echo "show $window" >&3
+                await "picture $window"
+                shoot "$window.png"
+                box=$(convert "$before" "$window.png" -compose difference -composite -fuzz 1% -format "%@" info:)
+                convert "$window.png" -crop "$box" +repage "$DOCS/wayland/$PREFIX$window$SUFFIX.png"
+                echo "saved docs/wayland/$PREFIX$window$SUFFIX.png (${box%%+*} at +${box#*+})"
+                before="$window.png"
+            done
+            echo hide >&3
+            echo close >&3
+            wait $pid
+        '
+    done
+    exit 0
+fi
+
+command -v import >/dev/null || { echo "screenshot.sh: ImageMagick's import is missing" >&2; exit 1; }
+if [ -n "$theme" ]; then
+    export QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME="$theme"
+fi
+mkdir -p "$out"
+export DOCS="$(cd "$out" && pwd)" OUT="$out"
 for scale in 1 2; do
     suffix=""
     [ "$scale" = 1 ] || suffix="@${scale}x"

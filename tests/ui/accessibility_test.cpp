@@ -429,6 +429,10 @@ private slots:
     void theMenuKeysAndPressesWorkWithoutABox() {
         Form1->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(Form1));
+        // A compositor without a seat (weston's headless one) activates no
+        // window, and a menu key reaches only the active one.
+        if (QGuiApplication::platformName() == QLatin1String("wayland") && !Form1->isActiveWindow())
+            QSKIP("no window is active on a Wayland compositor without a seat");
         QTest::keyClick(Form1, Qt::Key_G, Qt::AltModifier);
         QTRY_VERIFY2(Form1->File1->isVisible(), "Alt+G did not open the Game menu");
         ShowWatcher watcher;

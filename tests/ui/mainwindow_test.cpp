@@ -183,6 +183,8 @@ private slots:
         QCOMPARE(Form1->centralWidget()->size(), QSize(217, 370));
         QCOMPARE(Form1->minimumSize(), Form1->maximumSize());
         QCOMPARE(Form1->height(), 370 + Form1->menuBar()->height());
+        // On Wayland the compositor places every window; the program cannot.
+        if (QGuiApplication::platformName() == QLatin1String("wayland")) return;
         // The outer window, title bar and frame included, stands there (on a
         // desktop once the window manager has framed it).
         QTRY_COMPARE_WITH_TIMEOUT(Form1->frameGeometry().topLeft(), QPoint(416, 39), 5000);

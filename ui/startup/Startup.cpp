@@ -4,6 +4,7 @@
 #include "DesktopSession.h"
 #include "HelpEngine.h"
 #include "Lifecycle.h"
+#include "PlatformChoice.h"
 #include "ProgramIcon.h"
 #include "ProgramState.h"
 #include "QtPlatform.h"
@@ -62,6 +63,8 @@ int ZemlokMain(int argc, char** argv, const std::function<void()>& started) {
     // Before anything that takes time: a session's signal from here on ends
     // the program with code 0, however early it comes.
     CatchTerminationSignals();
+    // On a Wayland session with X beside it, X (see PlatformChoice.h).
+    ChoosePlatform();
     ReportFatalStartupErrors(argc > 0 ? argv[0] : nullptr);
     QApplication app(argc, argv);
     ApplicationMade();

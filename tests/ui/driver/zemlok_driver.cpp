@@ -431,6 +431,7 @@ bool Choose(const QString& name) {
         s.started = [] {
             Later([] {
                 Say("shown");
+                Say(QStringLiteral("platform ") + QGuiApplication::platformName());
                 QStringList sizes;
                 for (QSize size : Form1->windowIcon().availableSizes()) sizes << QString::number(size.width());
                 Say(QStringLiteral("icon ") + sizes.join(QLatin1Char(' ')));
