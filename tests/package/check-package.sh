@@ -82,10 +82,11 @@ echo "Depends: $depends"
 for lib in libc6 libqt6widgets6; do
     echo "$depends" | grep -q "\\b$lib\\b" || fail "Depends lacks $lib"
 done
-# A plain install pulls in these two fields as well.
-for extra in Pre-Depends Recommends; do
-    [ -z "$(field $extra)" ] || fail "$extra: $(field $extra)"
-done
+# A plain install pulls in these two fields as well: nothing before the
+# package, and only Qt's Wayland platform beside it (for a Wayland session
+# without XWayland, or a player who asks for Wayland).
+[ -z "$(field Pre-Depends)" ] || fail "Pre-Depends: $(field Pre-Depends)"
+[ "$(field Recommends)" = "qt6-wayland" ] || fail "Recommends: $(field Recommends)"
 if echo "$depends" | grep -Eq -- '-dev\b|cmake|gtest|benchmark|xvfb|openbox|lintian|appstream|desktop-file'; then
     fail "Depends names a build or test tool"
 fi

@@ -287,9 +287,9 @@ private slots:
             << QStringList{"QT_QPA_PLATFORM=nonesuch"} << "no such platform plugin \"nonesuch\" (available: " << true;
         QTest::newRow("zemlok -platform nonesuch") << "zemlok" << QStringList{"-platform", "nonesuch"}
             << QStringList{} << "no such platform plugin \"nonesuch\" (available: " << true;
-        QTest::newRow("a platform that fails to start") << "driver" << QStringList{"startup"}
+        QTest::newRow("a Wayland display that cannot be reached") << "driver" << QStringList{"startup"}
             << QStringList{"QT_QPA_PLATFORM=wayland", "WAYLAND_DISPLAY=zemlok-test-nonesuch"}
-            << "the platform plugin \"wayland\" could not be started: Failed to create wl_display" << true;
+            << "no display could be opened" << true;
         QTest::newRow("a platform without a screen") << "driver" << QStringList{"startup"}
             << QStringList{"QT_QPA_PLATFORM=linuxfb:fb=/nonexistent/zemlok-fb"}
             << "cannot start: Cannot create window: no screens available" << false;
@@ -311,7 +311,7 @@ private slots:
         for (const QString& setting : environment) env.insert(setting.section('=', 0, 0), setting.section('=', 1));
         const QString path = program == QLatin1String("zemlok") ? QStringLiteral(ZEMLOK_PROGRAM) : DriverPath();
         const Started run = RunStartup(env, path, arguments);
-        if (line.contains(QLatin1String("wayland")) && run.errors.contains(QLatin1String("no such platform plugin \"wayland\"")))
+        if (environment.contains(QStringLiteral("QT_QPA_PLATFORM=wayland")) && run.errors.contains(QLatin1String("no such platform plugin \"wayland\"")))
             QSKIP("Qt's Wayland platform plugin is not installed");
         QVERIFY2(run.ended, "the program did not end");
         QVERIFY2(!run.crashed, qPrintable("the program aborted:\n" + run.errors));

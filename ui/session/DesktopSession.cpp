@@ -41,7 +41,9 @@ QString Captured(const QString& text, const QString& pattern) {
 QString FatalStartupError(const QString& fatal) {
     QString missingPlugin, failedPlugin, reason;
     for (const HeldMessage& message : held) {
-        if (message.category == "qt.qpa.xcb" && message.text.startsWith(QLatin1String("could not connect to display")))
+        // X's display, or Wayland's: either way the display is not there.
+        if ((message.category == "qt.qpa.xcb" && message.text.startsWith(QLatin1String("could not connect to display"))) ||
+            message.text.startsWith(QLatin1String("Failed to create wl_display")))
             return QStringLiteral("no display could be opened");
         const QString missing = Captured(message.text, QStringLiteral(R"re(Could not find the Qt platform plugin "([^"]*)")re"));
         const QString failed = Captured(message.text, QStringLiteral(R"re(Could not load the Qt platform plugin "([^"]*)")re"));
