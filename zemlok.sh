@@ -8,6 +8,7 @@ set -eu
 cd "$(dirname "$0")"
 
 PACKAGES="cmake g++ make qt6-base-dev libgl-dev libgtest-dev libbenchmark-dev xvfb xauth x11-utils openbox desktop-file-utils appstream at-spi2-core dbus-x11 python3-gi gir1.2-atspi-2.0 dpkg-dev lintian libxcb1-dev libfontconfig-dev xdotool wmctrl"
+PACKAGES="$PACKAGES orca speech-dispatcher"
 
 setup() {
     missing=""

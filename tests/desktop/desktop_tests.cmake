@@ -14,3 +14,6 @@ endforeach()
 zemlok_desktop_test(desktop_hostile_input COMMAND env ZEMLOK_EVENTS=10000 $<TARGET_FILE:hostile_input_test>)
 # The accessibility interfaces with the desktop's accessibility bus running.
 zemlok_desktop_test(desktop_accessibility A11Y COMMAND $<TARGET_FILE:accessibility_test>)
+# What the Orca screen reader says while the games are played with the keys.
+zemlok_desktop_test(orca_speech A11Y
+  COMMAND ${ZEMLOK_SYSTEM_PYTHON} ${PROJECT_SOURCE_DIR}/tests/desktop/orca_speech.py $<TARGET_FILE:zemlok>)

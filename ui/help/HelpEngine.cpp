@@ -118,13 +118,48 @@ QAccessibleInterface* HelpWindowAccessible(const QString& className, QObject* ob
 // The topic as a screen reader reads text: read-only text with a keyboard
 // caret, line by line (Qt shows a text browser on the accessibility bus as
 // a label, which Orca neither reads by line nor lets the caret walk).
+class HelpText;
+
+// Stands for the link Tab has just selected, for a screen reader: Orca
+// speaks an object that takes the focus when it is not the one it spoke
+// last, so two of them take turns. They draw nothing.
+class LinkNote final : public QWidget {
+public:
+    explicit LinkNote(QWidget* parent, int left) : QWidget(parent) { setGeometry(left, 0, 0, 0); }
+};
+
 class HelpText final : public QTextBrowser {
 public:
-    explicit HelpText(QWidget* parent) : QTextBrowser(parent) {
+    explicit HelpText(QWidget* parent) : QTextBrowser(parent), notes{new LinkNote(parent, 0), new LinkNote(parent, 1)} {
         setOpenLinks(false);
         // Tab and Shift+Tab select the next and previous link, Enter follows it.
         setTextInteractionFlags(Qt::TextBrowserInteraction | Qt::TextSelectableByKeyboard);
     }
+
+    // A screen reader hears the topic again from the top, after a link.
+    void TellTopic() {
+        if (!QAccessible::isActive() || !hasFocus()) return;
+        QAccessibleEvent focus(this, QAccessible::Focus);
+        QAccessible::updateAccessibility(&focus);
+    }
+
+protected:
+    bool focusNextPrevChild(bool next) override {
+        const bool moved = QTextBrowser::focusNextPrevChild(next);
+        const QTextCursor cursor = textCursor();
+        if (moved && hasFocus() && cursor.hasSelection() && QAccessible::isActive()) {
+            LinkNote* note = notes[turn];
+            turn = 1 - turn;
+            note->setAccessibleName(cursor.selectedText());
+            QAccessibleEvent focus(note, QAccessible::Focus);
+            QAccessible::updateAccessibility(&focus);
+        }
+        return moved;
+    }
+
+private:
+    LinkNote* notes[2];
+    int turn = 0;
 };
 
 class HelpTextAccessible final : public QAccessibleWidget, public QAccessibleTextInterface {
@@ -302,9 +337,12 @@ private:
     }
 
     void Render(const HelpTopic& topic) {
+        browser->setAccessibleName(topic.heading);
+        // Told before the text changes: Orca takes a change of text in the
+        // focused text for its focus, and would then keep quiet.
+        browser->TellTopic();
         browser->setHtml(QStringLiteral("<h2>") + topic.heading.toHtmlEscaped() + QStringLiteral("</h2>") +
                          topic.html);
-        browser->setAccessibleName(topic.heading);
         backButton->setEnabled(history.size() > 1);
         show();
         raise();
@@ -326,6 +364,7 @@ private:
 QAccessibleInterface* HelpWindowAccessible(const QString&, QObject* object) {
     if (auto* window = dynamic_cast<HelpViewer*>(object)) return new QAccessibleWidget(window, QAccessible::Window);
     if (auto* text = dynamic_cast<HelpText*>(object)) return new HelpTextAccessible(text);
+    if (auto* note = dynamic_cast<LinkNote*>(object)) return new QAccessibleWidget(note, QAccessible::Link);
     return nullptr;
 }
 
