@@ -19,6 +19,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QDialogButtonBox>
 #include <QMenu>
 #include <QMessageBox>
@@ -495,6 +496,24 @@ private slots:
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         QTRY_VERIFY(!window->isVisible());
         CloseHelp();
+    }
+
+    // A screen reader holds each key press back until it has seen it, while
+    // Alt+G opens the menu at once: the chord's own Alt press then reaches
+    // the open menu late, and must not close it. A new Alt press does.
+    void aLateAltPressOfTheChordLeavesTheMenuOpen() {
+        Form1->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(Form1));
+        QTest::keyClick(Form1, Qt::Key_G, Qt::AltModifier);
+        QTRY_VERIFY2(Form1->File1->isVisible(), "Alt+G did not open the Game menu");
+        QKeyEvent late(QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier);
+        QApplication::sendEvent(Form1->File1, &late);
+        QKeyEvent lateRelease(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
+        QApplication::sendEvent(Form1->File1, &lateRelease);
+        QTest::qWait(50);
+        QVERIFY2(Form1->File1->isVisible(), "the chord's own Alt press closed the menu");
+        QTest::keyClick(Form1->File1, Qt::Key_Alt);
+        QTRY_VERIFY2(!Form1->File1->isVisible(), "a new Alt press left the menu open");
     }
 
     // Without a box the same keys and presses do work, so the test above
