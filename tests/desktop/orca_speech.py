@@ -74,6 +74,7 @@ class Orca:
         self.process = subprocess.Popen([sys.executable, "-c", LINE_BY_LINE, shutil.which("orca"), self.log],
                                         env=self.env, stdout=self.out, stderr=subprocess.STDOUT)
         self.spoken = []  # every utterance so far
+        self.quiet_focus = []  # objects Orca took for the focus without a word
         self._offset = 0
         self._partial = ""
         self.heard_from = 0
@@ -95,6 +96,9 @@ class Orca:
                 r"SPEECH OUTPUT: '(.*)'", line)
             if match:
                 self.spoken.append(match.group(1).strip())
+            quiet = re.search(r"ORCA: Changing locusOfFocus from .* to \[(.*)\]\. Notify: False", line)
+            if quiet:
+                self.quiet_focus.append((len(self.spoken), quiet.group(1)))
 
     def mark(self):
         self._read()
@@ -192,8 +196,20 @@ def rate(player, guess):
 
 
 def play(player):
-    # The first Alt+G after start-up opens the Game menu and it stays open.
-    player.step("Alt+G", ["alt+g"], "Start Game.")
+    # The first Alt+G after start-up opens the Game menu and it stays open
+    # (O then opens Options). When Orca handles the Alt key only once the
+    # menu is open, it takes the item for its focus without a word.
+    orca = player.orca
+    orca.mark()
+    subprocess.run(["xdotool", "key", "alt+g"], check=True)
+    deadline = time.monotonic() + TIMEOUT
+    while not any("Start Game." in line for line in orca.spoken[orca.heard_from:]) and not any(
+            at >= orca.heard_from and what == "menu item | Start Game" for at, what in orca.quiet_focus):
+        if time.monotonic() > deadline:
+            raise Failure(f"the Game menu was not heard; Orca said {orca.spoken[orca.heard_from:]!r}")
+        time.sleep(POLL)
+        orca._read()
+    print(f"Alt+G: {' | '.join(orca.spoken[orca.heard_from:])}", flush=True)
     player.step("Options", ["o"], "Options dialog.", "OK push button.")
     player.step("Tab", ["Tab"], "Cancel push button.")
     player.step("Tab", ["Tab"], "Computer Opponent check box checked.")

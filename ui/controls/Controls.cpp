@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPointer>
 #include <QRegion>
 #include <QRadioButton>
 #include <QScreen>
@@ -402,7 +403,18 @@ void Form::PlaceAt(int left, int top) { move(left, top); }
 // description of every control and of the form, and the bus is told that
 // one of them has the focus: the keyboard focus itself stays where it is.
 void Form::TellScreenReader(const QString& text, QWidget* about) {
-    for (QAbstractButton* control : findChildren<QAbstractButton*>()) control->setAccessibleDescription(text);
+    // Only the controls a reader may speak next carry the note (the form's
+    // buttons, the focused control, the item concerned): each change of a
+    // description is one more event the reader has to process.
+    std::vector<QPointer<QWidget>> carriers;
+    for (BitButton* button : findChildren<BitButton*>()) carriers.emplace_back(button);
+    for (QWidget* control : {focusWidget(), about})
+        if (control) carriers.emplace_back(control);
+    for (const QPointer<QWidget>& control : described_)
+        if (control && std::find(carriers.begin(), carriers.end(), control) == carriers.end())
+            control->setAccessibleDescription(QString());
+    for (const QPointer<QWidget>& control : carriers) control->setAccessibleDescription(text);
+    described_ = carriers;
     setAccessibleDescription(text);
     if (text.isEmpty() || !isVisible() || !QAccessible::isActive()) return;
     QWidget* said = this;

@@ -14,6 +14,7 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QStringList>
 
@@ -197,6 +198,7 @@ protected:
 private:
     std::vector<QWidget*> tabStops_;
     QWidget* spoken_ = nullptr; // what a screen reader took for the focus last
+    std::vector<QPointer<QWidget>> described_; // the controls that carry the note
     bool keyPreview_ = false;
     bool centreAtFirstShowing_ = false;
     bool shownBefore_ = false;
