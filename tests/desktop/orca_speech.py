@@ -150,7 +150,10 @@ class Player:
     def __init__(self, orca, program):
         self.orca = orca
         orca.mark()
-        self.process = subprocess.Popen([program], env=orca.env)
+        env = dict(orca.env)
+        suppressions = os.path.join(os.path.dirname(os.path.abspath(__file__)), "orca_lsan.supp")
+        env["LSAN_OPTIONS"] = ":".join(filter(None, [env.get("LSAN_OPTIONS"), f"suppressions={suppressions}"]))
+        self.process = subprocess.Popen([program], env=env)
         orca.wait_for(["Zemlok frame."], timeout=60)
 
     def step(self, what, keys, *wanted, timeout=TIMEOUT):
