@@ -81,12 +81,6 @@ private:
     }
 };
 
-// A screen reader on the accessibility bus sees every key press before the
-// program does: Qt holds each one back until the reader has answered, but
-// runs an Alt+letter shortcut at once. The held-back Alt press of the chord
-// that opened a menu then reaches the open menu, which takes it for a new
-// Alt and closes. A menu opened with Alt down lets no Alt press close it
-// until Alt has come up.
 // Runs an action each time a widget is shown.
 class ShowWatcher final : public QObject {
 public:
@@ -104,6 +98,12 @@ private:
     std::function<void()> action_;
 };
 
+// A screen reader on the accessibility bus sees every key press before the
+// program does: Qt holds each one back until the reader has answered, but
+// runs an Alt+letter shortcut at once. The held-back Alt press of the chord
+// that opened a menu then reaches the open menu, which takes it for a new
+// Alt and closes. A menu opened with Alt down lets no Alt press close it
+// until Alt has come up.
 class ChordAltGuard final : public QObject {
 public:
     using QObject::QObject;

@@ -400,8 +400,9 @@ void Form::PlaceAt(int left, int top) { move(left, top); }
 // Orca speaks neither a change of name nor of description here (Qt sends
 // the object where Orca reads the new text), and an object that takes the
 // focus only when it is not the one it spoke last. So the note becomes the
-// description of every control and of the form, and the bus is told that
-// one of them has the focus: the keyboard focus itself stays where it is.
+// description of the controls concerned and of the form, and the bus is
+// told that one of them, not the one spoken last, has the focus: the
+// keyboard focus itself stays where it is.
 void Form::TellScreenReader(const QString& text, QWidget* about) {
     // Only the controls a reader may speak next carry the note (the form's
     // buttons, the focused control, the item concerned): each change of a
