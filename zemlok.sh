@@ -22,6 +22,9 @@ TEST_PACKAGES="$TEST_PACKAGES qt6-gtk-platformtheme gnome-themes-extra"
 # weston (its headless backend), Qt's Wayland platform and XWayland, for the
 # Wayland tier and the test of the start-up's fatal messages.
 TEST_PACKAGES="$TEST_PACKAGES weston qt6-wayland xwayland"
+# The Orca screen reader and its speech server (its dummy output), for the
+# screen-reader tier.
+TEST_PACKAGES="$TEST_PACKAGES orca speech-dispatcher"
 
 setup() { # setup <packages...>
     missing=""

@@ -21,6 +21,7 @@
 #include <QCloseEvent>
 #include <QFontMetrics>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QMenu>
@@ -29,9 +30,12 @@
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextBlock>
+#include <QTextCursor>
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <initializer_list>
 #include <vector>
 
@@ -53,6 +57,15 @@ protected:
     void resizeEvent(QResizeEvent* event) override {
         QPlainTextEdit::resizeEvent(event);
         FitWholeLines();
+    }
+    // Reached from the keyboard, the caret stands on the newest line, and
+    // the arrows read the earlier ones.
+    void focusInEvent(QFocusEvent* event) override {
+        if (event->reason() != Qt::MouseFocusReason && !document()->isEmpty()) {
+            QTextCursor caret(document()->lastBlock());
+            setTextCursor(caret);
+        }
+        QPlainTextEdit::focusInEvent(event);
     }
     void changeEvent(QEvent* event) override {
         QPlainTextEdit::changeEvent(event);
@@ -84,6 +97,52 @@ private:
         if (pitch <= 0 || lines < 1) return;
         document()->setDocumentMargin(std::max<qreal>(1, std::floor((room - 1 - lines * pitch) / 3)));
     }
+};
+
+// Runs an action each time a widget is shown.
+class ShowWatcher final : public QObject {
+public:
+    ShowWatcher(QWidget* widget, std::function<void()> action) : QObject(widget), action_(std::move(action)) {
+        widget->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Show) action_();
+        return false;
+    }
+
+private:
+    std::function<void()> action_;
+};
+
+// A screen reader on the accessibility bus sees every key press before the
+// program does: Qt holds each one back until the reader has answered, but
+// runs an Alt+letter shortcut at once. The held-back Alt press of the chord
+// that opened a menu then reaches the open menu, which takes it for a new
+// Alt and closes. A menu opened with Alt down lets no Alt press close it
+// until Alt has come up.
+class ChordAltGuard final : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        switch (event->type()) {
+        case QEvent::Show: altDown_ = QGuiApplication::keyboardModifiers() & Qt::AltModifier; break;
+        case QEvent::KeyPress:
+            if (altDown_ && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Alt) return true;
+            break;
+        case QEvent::KeyRelease:
+            if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Alt) altDown_ = false;
+            break;
+        default: break;
+        }
+        return false;
+    }
+
+private:
+    bool altDown_ = false;
 };
 
 QLabel* MakeLabel(QWidget* parent, const char* name, const QString& caption, QRect geometry) {
@@ -127,6 +186,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     Contents1->setObjectName(QStringLiteral("Contents1"));
     N3->setObjectName(QStringLiteral("N3"));
     AboutZemlok1->setObjectName(QStringLiteral("AboutZemlok1"));
+    for (QMenu* menu : {File1, Help1}) menu->installEventFilter(new ChordAltGuard(menu));
 
     // The client area: every control stands at a fixed pixel position.
     auto* client = new QWidget(this);
@@ -154,6 +214,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     Memo1->setGeometry(16, 64, 177, 198);
     Memo1->setFrameShape(QFrame::NoFrame);
     Memo1->setReadOnly(true);
+    Memo1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Memo1->viewport()->setCursor(Qt::ArrowCursor);
@@ -169,6 +230,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     GBut->setEnabled(false);
     GBut->setVisible(false);
     setTabOrder(Memo1, GBut);
+    new ShowWatcher(GBut, [this] { DescribeGuessButton(); });
 
     Label2 = MakeLabel(client, "Label2", QStringLiteral("Thinking"), {26, 290, 56, 16});
     Label2->setEnabled(false);
@@ -215,7 +277,12 @@ void TForm1::GButClick() {
     // The rating box of a guess stands while the button is still shown.
     if (ModalOpen()) return;
     GuessButtonPressed();
+    DescribeGuessButton();
     GuessDlg->exec();
+}
+
+void TForm1::DescribeGuessButton(const QString& note) {
+    GBut->setAccessibleDescription(note.isEmpty() ? Label1->text() : note + QLatin1Char(' ') + Label1->text());
 }
 
 void TForm1::AboutZemlok1Click() { AboutBox->exec(); }

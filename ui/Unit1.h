@@ -51,6 +51,11 @@ public:
     // an accessibility client or another program can).
     static bool ModalOpen();
 
+    // A screen reader hears the turn when Enter Guess takes the focus, and
+    // the note (if any) that comes first: what a sighted player sees
+    // elsewhere, or nowhere.
+    void DescribeGuessButton(const QString& note = QString());
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     bool event(QEvent* event) override;

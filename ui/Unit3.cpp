@@ -78,4 +78,9 @@ void TStatBox::FormActivate() {
                            QString::fromStdString(FormatGeneral15(State.AverageTurns.ToLongDouble(), separator)));
         KeepInside(Label5, 80, width());
     }
+    // A screen reader says the box's description with its title as it opens.
+    QStringList figures;
+    for (Label* label : {Label1, Label2, Label3, Label4, Label5})
+        if (label->isVisibleTo(this)) figures << label->text();
+    setAccessibleDescription(figures.join(QLatin1Char(' ')));
 }

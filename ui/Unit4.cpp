@@ -1,6 +1,9 @@
 #include "Unit4.h"
 
 #include "ProgramState.h"
+#include "Unit1.h"
+
+#include <QRadioButton>
 
 TGuessDlg* GuessDlg = nullptr;
 
@@ -62,7 +65,19 @@ QString TGuessDlg::GuessDigitsText() const {
     return text;
 }
 
-void TGuessDlg::UpdateGuessCaption() { setWindowTitle(QStringLiteral("Your Guess:") + GuessDigitsText()); }
+// A screen reader hears the guess so far after every digit taken, and a
+// refused digit as refused, though the caption stays as it was.
+void TGuessDlg::UpdateGuessCaption() {
+    const QString caption = QStringLiteral("Your Guess:") + GuessDigitsText();
+    setWindowTitle(caption);
+    if (!refusal_.isEmpty())
+        TellScreenReader(refusal_ + QLatin1Char(' ') + caption, spokenItem_);
+    else if (caption != spokenCaption_)
+        TellScreenReader(caption, spokenItem_);
+    spokenCaption_ = caption;
+    refusal_.clear();
+    spokenItem_ = nullptr;
+}
 
 void TGuessDlg::FormActivate() {
     for (int n = 1; n <= 4; ++n) {
@@ -70,6 +85,9 @@ void TGuessDlg::FormActivate() {
         PositionChosen[n] = false;
     }
     for (int n = 1; n <= 4; ++n) Row(n)->SetItemIndex(State.GuessDigitIndex[n]);
+    refusal_.clear();
+    spokenCaption_ = QStringLiteral("Your Guess:XXXX"); // the dialog's name says it
+    TellScreenReader(QString());
     UpdateGuessCaption();
     SetKeyPreview(true);
 }
@@ -84,7 +102,10 @@ void TGuessDlg::RowClick(int n) {
     if (taken) {
         // Putting a real item back raises this handler again, which accepts it.
         Row(n)->SetItemIndex(State.GuessDigitIndex[n]);
+        refusal_ = QStringLiteral("Refused: %1 is in the guess already.").arg(Row(n)->Item(chosen)->text());
+        spokenItem_ = Row(n)->Item(chosen);
     } else {
+        spokenItem_ = Row(n)->Item(chosen);
         State.GuessDigitIndex[n] = static_cast<std::int16_t>(chosen);
         PositionChosen[n] = true;
     }
@@ -95,10 +116,17 @@ void TGuessDlg::RowClick(int n) {
 // only selects an item, and the row's click handler decides.
 void TGuessDlg::FormKeyPress(QChar key) {
     if (key < QLatin1Char('0') || key > QLatin1Char('9')) return;
-    if (PositionChosen[1] && PositionChosen[2] && PositionChosen[3] && PositionChosen[4]) return;
+    if (PositionChosen[1] && PositionChosen[2] && PositionChosen[3] && PositionChosen[4]) {
+        refusal_ = QStringLiteral("Refused: the guess is complete.");
+        UpdateGuessCaption();
+        return;
+    }
     const int digit = key.digitValue();
     if (!PositionChosen[1]) {
-        if (digit != 0) RadioGroup1->SetItemIndex(digit - 1);
+        if (digit != 0)
+            RadioGroup1->SetItemIndex(digit - 1);
+        else
+            refusal_ = QStringLiteral("Refused: a guess cannot start with 0.");
     } else {
         int n = 2;
         while (PositionChosen[n]) ++n;
@@ -110,6 +138,9 @@ void TGuessDlg::FormKeyPress(QChar key) {
 void TGuessDlg::OKBtnClick() {
     for (const std::int16_t index : State.GuessDigitIndex)
         if (index == -1) State.GuessEntered = false;
+    // Nothing on the screen says so; the focus goes back to Enter Guess.
+    if (!State.GuessEntered && Form1)
+        Form1->DescribeGuessButton(windowTitle() + QStringLiteral(" is not complete: no guess was made."));
 }
 
 void TGuessDlg::CancelBtnClick() { State.GuessEntered = false; }

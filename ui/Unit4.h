@@ -44,6 +44,10 @@ private:
 
     // Row n holds an accepted digit since the dialog was last shown.
     OneBased<bool, 4> PositionChosen{};
+    // Why the last digit was not taken, for a screen reader; empty when it was.
+    QString refusal_;
+    QString spokenCaption_; // the caption a screen reader was last told
+    QWidget* spokenItem_ = nullptr; // the item the digit went to
 };
 
 // The program-wide instance, created hidden at start-up.

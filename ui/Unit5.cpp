@@ -2,6 +2,8 @@
 
 #include "ProgramState.h"
 
+#include <QRadioButton>
+
 TCompGuess* CompGuess = nullptr;
 
 namespace {
@@ -48,6 +50,19 @@ void TCompGuess::FormActivate() {
     BullsChosen = false;
     HitsChosen = false;
     SetKeyPreview(true);
+    toldRating_.clear();
+    TellScreenReader(QString());
+}
+
+void TCompGuess::TellRating(const QString& refusal, QWidget* about) {
+    QStringList rating;
+    if (RadioGroup1->ItemIndex() >= 0) rating << QStringLiteral("Bulls:%1").arg(RadioGroup1->ItemIndex());
+    if (RadioGroup2->ItemIndex() >= 0) rating << QStringLiteral("Hits:%1").arg(RadioGroup2->ItemIndex());
+    const QString text = rating.join(QLatin1Char(' '));
+    // A refused choice put back is no news.
+    if (refusal.isEmpty() && text == toldRating_) return;
+    toldRating_ = text;
+    TellScreenReader(refusal.isEmpty() ? text : refusal + QLatin1Char(' ') + text, about);
 }
 
 // Once a key has been typed in this showing, a refused row counts as not
@@ -57,10 +72,13 @@ void TCompGuess::RadioGroup1Click() {
     if (AnswerPairRefused(bulls, RadioGroup2->ItemIndex())) {
         RadioGroup1->SetItemIndex(LastBulls);
         if (AnswerKeyEntry) BullsChosen = false;
+        TellRating(QStringLiteral("Refused: Bulls:%1 with Hits:%2 cannot be.").arg(bulls).arg(RadioGroup2->ItemIndex()),
+                   RadioGroup1->Item(bulls));
         return;
     }
     LastBulls = static_cast<std::int16_t>(bulls);
     BullsChosen = true;
+    TellRating(QString(), RadioGroup1->Item(bulls));
 }
 
 void TCompGuess::RadioGroup2Click() {
@@ -68,16 +86,26 @@ void TCompGuess::RadioGroup2Click() {
     if (AnswerPairRefused(RadioGroup1->ItemIndex(), hits)) {
         RadioGroup2->SetItemIndex(LastHits);
         if (AnswerKeyEntry) HitsChosen = false;
+        TellRating(QStringLiteral("Refused: Hits:%1 with Bulls:%2 cannot be.").arg(hits).arg(RadioGroup1->ItemIndex()),
+                   RadioGroup2->Item(hits));
         return;
     }
     LastHits = static_cast<std::int16_t>(hits);
     HitsChosen = true;
+    TellRating(QString(), RadioGroup2->Item(hits));
 }
 
 // The first digit rates the Bulls, the next the Hits.
 void TCompGuess::FormKeyPress(QChar key) {
-    if (key < QLatin1Char('0') || key > QLatin1Char('4')) return;
-    if (BullsChosen && HitsChosen) return;
+    if (key < QLatin1Char('0') || key > QLatin1Char('9')) return;
+    if (key > QLatin1Char('4')) {
+        TellRating(QStringLiteral("Refused: %1 is more than 4.").arg(key));
+        return;
+    }
+    if (BullsChosen && HitsChosen) {
+        TellRating(QStringLiteral("Refused: Bulls and Hits are chosen."));
+        return;
+    }
     AnswerKeyEntry = true;
     const int count = key.digitValue();
     if (!BullsChosen)

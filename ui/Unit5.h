@@ -35,6 +35,10 @@ private:
     bool BullsChosen = false;    // the row counts as made for the keyboard
     bool HitsChosen = false;
     bool AnswerKeyEntry = false; // a digit key was typed in this showing
+    // A screen reader hears the rating so far after each choice, and a
+    // refused one as refused.
+    void TellRating(const QString& refusal = QString(), QWidget* about = nullptr);
+    QString toldRating_; // the rating a screen reader was last told
 };
 
 // True for a pair no guess can score: more than four, or 3 Bulls with 1 Hit.

@@ -64,6 +64,14 @@ TAboutBox::TAboutBox(QWidget* parent) : Form(parent) {
     palette.setColor(QPalette::Disabled, QPalette::Base, Qt::white);
     Memo1->setPalette(palette);
 
+    // The text box cannot take the focus, so a screen reader says the
+    // box's text with its title as it opens (and the copyright line, a
+    // label of its own).
+    QStringList spoken;
+    for (const QString& line : lines)
+        if (!line.isEmpty()) spoken << line;
+    setAccessibleDescription(spoken.join(QLatin1Char(' ')));
+
     OKButton = new BitButton(BitButton::Kind::Ok, this);
     OKButton->setGeometry(136, 224, 77, 27);
     OKButton->setFont(DialogFont());

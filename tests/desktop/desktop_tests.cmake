@@ -14,3 +14,9 @@ endforeach()
 zemlok_desktop_test(desktop_hostile_input COMMAND env ZEMLOK_EVENTS=10000 $<TARGET_FILE:hostile_input_test>)
 # The accessibility interfaces with the desktop's accessibility bus running.
 zemlok_desktop_test(desktop_accessibility A11Y COMMAND $<TARGET_FILE:accessibility_test>)
+# What the Orca screen reader says while the games are played with the keys.
+# It runs alone: Orca answers each key within Qt's tenth of a second only
+# when the machine is not busy with other tests.
+zemlok_desktop_test(orca_speech A11Y
+  COMMAND ${ZEMLOK_SYSTEM_PYTHON} ${PROJECT_SOURCE_DIR}/tests/desktop/orca_speech.py $<TARGET_FILE:zemlok>)
+set_tests_properties(orca_speech PROPERTIES RUN_SERIAL TRUE)

@@ -19,12 +19,14 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QDialogButtonBox>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTextBrowser>
 #include <QTimer>
 
 #include <functional>
@@ -422,6 +424,96 @@ private slots:
         QVERIFY2(!guessEntered, "Enter Guess ran under the box");
         for (const QString& command : kCommands)
             QVERIFY2(ItemSensitive(command), qPrintable(command + " stayed insensitive after the box closed"));
+    }
+
+    // --- What a reader reads ------------------------------------------------
+
+    // The turn is heard with Enter Guess, which has the focus at each turn;
+    // the label beside it is never spoken by a reader.
+    void theTurnIsHeardWithEnterGuess() {
+        Form1->Label1->setText(QStringLiteral("Turn Number:3"));
+        Ui().GBut().SetVisible(true);
+        QAccessibleInterface* button = QAccessible::queryAccessibleInterface(Form1->GBut);
+        QCOMPARE(button->text(QAccessible::Description), QStringLiteral("Turn Number:3"));
+        Ui().GBut().SetVisible(false);
+        Form1->Label1->setText(QStringLiteral("Turn Number:4"));
+        Ui().GBut().SetVisible(true);
+        QCOMPARE(button->text(QAccessible::Description), QStringLiteral("Turn Number:4"));
+    }
+
+    // The history has a keyboard caret: reached with Tab it stands on the
+    // newest line, and Up goes to the one before.
+    void theHistoryIsReadLineByLine() {
+        Ui().Memo1().SetVisible(true);
+        Ui().Memo1().SetEnabled(true);
+        Ui().Memo1().Clear();
+        for (const char* line : {"1234 Hits:1 Bulls:0", "5678 Hits:0 Bulls:2", "9012 Hits:2 Bulls:1"})
+            Ui().Memo1().AddLine(line);
+        QVERIFY(Form1->Memo1->textInteractionFlags() & Qt::TextSelectableByKeyboard);
+        Form1->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(Form1));
+        Form1->Memo1->setFocus(Qt::TabFocusReason);
+        QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(Form1->Memo1)->textInterface();
+        QVERIFY(text);
+        auto line = [text] {
+            int start = 0, end = 0;
+            return text->textAtOffset(text->cursorPosition(), QAccessible::LineBoundary, &start, &end).trimmed();
+        };
+        QCOMPARE(line(), QStringLiteral("9012 Hits:2 Bulls:1"));
+        QTest::keyClick(Form1->Memo1, Qt::Key_Up);
+        QCOMPARE(line(), QStringLiteral("5678 Hits:0 Bulls:2"));
+        QTest::keyClick(Form1->Memo1, Qt::Key_Up);
+        QCOMPARE(line(), QStringLiteral("1234 Hits:1 Bulls:0"));
+        QVERIFY(Form1->Memo1->toPlainText().endsWith(QStringLiteral("9012 Hits:2 Bulls:1")));
+        Ui().Memo1().Clear();
+        Ui().Memo1().SetVisible(false);
+    }
+
+    // The help topic is read-only text with lines as drawn; Tab selects a
+    // link, Enter follows it, Esc closes the window.
+    void theHelpTopicIsTextWithLinksAndEscCloses() {
+        QVERIFY(OpenHelpContents(ApplicationHelpFile()));
+        QWidget* window = HelpWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        auto* topic = window->findChild<QTextBrowser*>();
+        QCOMPARE(QApplication::focusWidget(), topic);
+        QAccessibleInterface* node = QAccessible::queryAccessibleInterface(topic);
+        QCOMPARE(RoleName(node->role()), RoleName(QAccessible::EditableText));
+        QVERIFY(node->state().readOnly);
+        QCOMPARE(node->text(QAccessible::Name), QStringLiteral("Zemlok Help"));
+        QAccessibleTextInterface* text = node->textInterface();
+        QVERIFY(text);
+        int start = 0, end = 0;
+        QCOMPARE(text->textAtOffset(0, QAccessible::LineBoundary, &start, &end).trimmed(), QStringLiteral("Zemlok Help"));
+        const QString next = text->textAfterOffset(0, QAccessible::LineBoundary, &start, &end);
+        QVERIFY2(next.startsWith(QStringLiteral("Zemlok is the number game")), qPrintable(next));
+        QVERIFY2(end - start < 80, "a line is a drawn line, not the whole paragraph");
+        QTest::keyClick(topic, Qt::Key_Tab);
+        QCOMPARE(topic->textCursor().selectedText(), QStringLiteral("The rules of Bulls and Hits"));
+        QTest::keyClick(topic, Qt::Key_Return);
+        QCOMPARE(CurrentHelpTopic(), QStringLiteral("Rules"));
+        QCOMPARE(node->text(QAccessible::Name), QStringLiteral("The Rules of Bulls and Hits"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QTRY_VERIFY(!window->isVisible());
+        CloseHelp();
+    }
+
+    // A screen reader holds each key press back until it has seen it, while
+    // Alt+G opens the menu at once: the chord's own Alt press then reaches
+    // the open menu late, and must not close it. A new Alt press does.
+    void aLateAltPressOfTheChordLeavesTheMenuOpen() {
+        Form1->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(Form1));
+        QTest::keyClick(Form1, Qt::Key_G, Qt::AltModifier);
+        QTRY_VERIFY2(Form1->File1->isVisible(), "Alt+G did not open the Game menu");
+        QKeyEvent late(QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier);
+        QApplication::sendEvent(Form1->File1, &late);
+        QKeyEvent lateRelease(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
+        QApplication::sendEvent(Form1->File1, &lateRelease);
+        QTest::qWait(50);
+        QVERIFY2(Form1->File1->isVisible(), "the chord's own Alt press closed the menu");
+        QTest::keyClick(Form1->File1, Qt::Key_Alt);
+        QTRY_VERIFY2(!Form1->File1->isVisible(), "a new Alt press left the menu open");
     }
 
     // Without a box the same keys and presses do work, so the test above

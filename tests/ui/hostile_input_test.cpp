@@ -650,8 +650,8 @@ void HostileInputTest::eventsReachTheDialogAsThePlayersWould_data() {
     const Event space = KeyEvent(Qt::Key_Space);
     QTest::newRow("guess: Tab to the first row, Space selects 1")
         << "guess" << std::vector<Event>{tab, tab, space} << "Your Guess:1XXX" << 0 << 0;
-    QTest::newRow("guess: Backtab from OK to the last row, Space selects 0")
-        << "guess" << std::vector<Event>{KeyEvent(Qt::Key_Backtab), space} << "Your Guess:XXX0" << 0 << 0;
+    QTest::newRow("guess: Backtab from OK enters the last row at its first item, Space selects 1")
+        << "guess" << std::vector<Event>{KeyEvent(Qt::Key_Backtab), space} << "Your Guess:XXX1" << 0 << 0;
     QTest::newRow("guess: Left from 0 selects 9")
         << "guess" << std::vector<Event>{ClickEvent(4, 9), KeyEvent(Qt::Key_Left)} << "Your Guess:XXX9" << 0 << 0;
     QTest::newRow("guess: Left onto a digit another row holds is refused")

@@ -15,6 +15,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPainter>
+#include <QPointer>
 #include <QPushButton>
 #include <QStringList>
 
@@ -205,7 +206,15 @@ public:
     // The control that gets the keyboard focus at each showing.
     void SetActiveControl(QWidget* control) { activeControl_ = control; }
 
-    // Tab order in the given sequence; a radio group stands for its items.
+    // What a screen reader is to say now, in words a sighted player reads
+    // elsewhere (a caption, a choice), said with the control it is about
+    // (the item just chosen or refused), else with the focused control or
+    // the form. Empty: nothing to say, and the controls carry no note.
+    void TellScreenReader(const QString& text, QWidget* about = nullptr);
+
+    // Tab order in the given sequence. A radio group is one stop: Tab and
+    // Shift+Tab enter it at its selected item (the first when none is),
+    // and the arrow keys move within it.
     static void SetTabOrder(std::initializer_list<QWidget*> controls);
 
 protected:
@@ -218,8 +227,12 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
+    std::vector<QWidget*> tabStops_;
+    QWidget* spoken_ = nullptr; // what a screen reader took for the focus last
+    std::vector<QPointer<QWidget>> described_; // the controls that carry the note
     bool keyPreview_ = false;
     bool centreAtFirstShowing_ = false;
     bool shownBefore_ = false;

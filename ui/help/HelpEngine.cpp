@@ -13,10 +13,14 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QShortcut>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <memory>
 
 // The installed data folder, relative to the installed program's own folder,
@@ -137,6 +141,166 @@ void HelpMessage(const QString& text) {
 
 QAccessibleInterface* HelpWindowAccessible(const QString& className, QObject* object);
 
+// The topic as a screen reader reads text: read-only text with a keyboard
+// caret, line by line (Qt shows a text browser on the accessibility bus as
+// a label, which Orca neither reads by line nor lets the caret walk).
+class HelpText;
+
+// Stands for the link Tab has just selected, for a screen reader: Orca
+// speaks an object that takes the focus when it is not the one it spoke
+// last, so two of them take turns. They draw nothing.
+class LinkNote final : public QWidget {
+public:
+    explicit LinkNote(QWidget* parent, int left) : QWidget(parent) { setGeometry(left, 0, 0, 0); }
+};
+
+class HelpText final : public QTextBrowser {
+public:
+    explicit HelpText(QWidget* parent) : QTextBrowser(parent), notes{new LinkNote(parent, 0), new LinkNote(parent, 1)} {
+        setOpenLinks(false);
+        // Tab and Shift+Tab select the next and previous link, Enter follows it.
+        setTextInteractionFlags(Qt::TextBrowserInteraction | Qt::TextSelectableByKeyboard);
+    }
+
+    // A screen reader hears the topic again from the top, after a link.
+    void TellTopic() {
+        if (!QAccessible::isActive() || !hasFocus()) return;
+        QAccessibleEvent focus(this, QAccessible::Focus);
+        QAccessible::updateAccessibility(&focus);
+    }
+
+protected:
+    bool focusNextPrevChild(bool next) override {
+        const bool moved = QTextBrowser::focusNextPrevChild(next);
+        const QTextCursor cursor = textCursor();
+        if (moved && hasFocus() && cursor.hasSelection() && QAccessible::isActive()) {
+            LinkNote* note = notes[turn];
+            turn = 1 - turn;
+            note->setAccessibleName(cursor.selectedText());
+            QAccessibleEvent focus(note, QAccessible::Focus);
+            QAccessible::updateAccessibility(&focus);
+        }
+        return moved;
+    }
+
+private:
+    LinkNote* notes[2];
+    int turn = 0;
+};
+
+class HelpTextAccessible final : public QAccessibleWidget, public QAccessibleTextInterface {
+public:
+    explicit HelpTextAccessible(HelpText* text) : QAccessibleWidget(text, QAccessible::EditableText) {}
+
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.readOnly = true;
+        state.multiLine = true;
+        state.selectableText = true;
+        return state;
+    }
+    QString text(QAccessible::Text kind) const override {
+        if (kind == QAccessible::Value) return Plain();
+        return QAccessibleWidget::text(kind);
+    }
+
+    // QAccessibleTextInterface
+    void selection(int index, int* start, int* end) const override {
+        *start = *end = 0;
+        const QTextCursor cursor = Browser()->textCursor();
+        if (index == 0 && cursor.hasSelection()) {
+            *start = cursor.selectionStart();
+            *end = cursor.selectionEnd();
+        }
+    }
+    int selectionCount() const override { return Browser()->textCursor().hasSelection() ? 1 : 0; }
+    void addSelection(int start, int end) override { setSelection(0, start, end); }
+    void removeSelection(int) override {
+        QTextCursor cursor = Browser()->textCursor();
+        cursor.clearSelection();
+        Browser()->setTextCursor(cursor);
+    }
+    void setSelection(int, int start, int end) override {
+        QTextCursor cursor(Browser()->document());
+        cursor.setPosition(Clamp(start));
+        cursor.setPosition(Clamp(end), QTextCursor::KeepAnchor);
+        Browser()->setTextCursor(cursor);
+    }
+    int cursorPosition() const override { return Browser()->textCursor().position(); }
+    void setCursorPosition(int position) override {
+        QTextCursor cursor = Browser()->textCursor();
+        cursor.setPosition(Clamp(position));
+        Browser()->setTextCursor(cursor);
+    }
+    QString text(int start, int end) const override { return Plain().mid(start, end - start); }
+    int characterCount() const override { return static_cast<int>(Plain().size()); }
+    QRect characterRect(int offset) const override {
+        QTextCursor cursor(Browser()->document());
+        cursor.setPosition(Clamp(offset));
+        QRect rect = Browser()->cursorRect(cursor);
+        rect.moveTopLeft(Browser()->viewport()->mapToGlobal(rect.topLeft()));
+        return rect;
+    }
+    int offsetAtPoint(const QPoint& point) const override {
+        return Browser()->cursorForPosition(Browser()->viewport()->mapFromGlobal(point)).position();
+    }
+    void scrollToSubstring(int start, int end) override {
+        setSelection(0, start, end);
+        Browser()->ensureCursorVisible();
+    }
+    QString attributes(int, int* start, int* end) const override {
+        *start = 0;
+        *end = characterCount();
+        return {};
+    }
+    // A line is a line as drawn, not a paragraph.
+    QString textAtOffset(int offset, QAccessible::TextBoundaryType type, int* start, int* end) const override {
+        if (type != QAccessible::LineBoundary) return QAccessibleTextInterface::textAtOffset(offset, type, start, end);
+        return Line(Clamp(offset), start, end);
+    }
+    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType type, int* start, int* end) const override {
+        if (type != QAccessible::LineBoundary)
+            return QAccessibleTextInterface::textBeforeOffset(offset, type, start, end);
+        int lineStart = 0, lineEnd = 0;
+        Line(Clamp(offset), &lineStart, &lineEnd);
+        if (lineStart == 0) {
+            *start = *end = -1;
+            return {};
+        }
+        return Line(lineStart - 1, start, end);
+    }
+    QString textAfterOffset(int offset, QAccessible::TextBoundaryType type, int* start, int* end) const override {
+        if (type != QAccessible::LineBoundary)
+            return QAccessibleTextInterface::textAfterOffset(offset, type, start, end);
+        int lineStart = 0, lineEnd = 0;
+        Line(Clamp(offset), &lineStart, &lineEnd);
+        if (lineEnd >= characterCount()) {
+            *start = *end = -1;
+            return {};
+        }
+        return Line(lineEnd, start, end);
+    }
+
+private:
+    QTextBrowser* Browser() const { return static_cast<QTextBrowser*>(object()); }
+    QString Plain() const { return Browser()->document()->toPlainText(); }
+    int Clamp(int offset) const { return std::clamp(offset, 0, characterCount()); }
+    // The drawn line holding the offset, with the line break or space that ends it.
+    QString Line(int offset, int* start, int* end) const {
+        QTextCursor cursor(Browser()->document());
+        cursor.setPosition(offset);
+        cursor.movePosition(QTextCursor::StartOfLine);
+        *start = cursor.position();
+        cursor.movePosition(QTextCursor::EndOfLine);
+        *end = std::min(cursor.position() + 1, characterCount());
+        return Plain().mid(*start, *end - *start);
+    }
+};
+
 class HelpViewer final : public QWidget {
 public:
     HelpViewer() : QWidget(nullptr, Qt::Window) {
@@ -154,8 +318,7 @@ public:
         buttons->addWidget(backButton);
         buttons->addStretch();
         layout->addLayout(buttons);
-        browser = new QTextBrowser(this);
-        browser->setOpenLinks(false);
+        browser = new HelpText(this);
         layout->addWidget(browser);
         resize(480, 520);
 
@@ -164,6 +327,9 @@ public:
         connect(browser, &QTextBrowser::anchorClicked, this, [this](const QUrl& url) {
             if (url.scheme() == QLatin1String("topic")) Show(url.path());
         });
+        // Esc closes the help as it closes the game's other windows.
+        auto* close = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+        connect(close, &QShortcut::activated, this, &QWidget::close);
     }
 
     void Load(HelpDocument loaded, const QString& path) {
@@ -197,25 +363,34 @@ private:
     }
 
     void Render(const HelpTopic& topic) {
+        browser->setAccessibleName(Capped(topic.heading));
+        // Told before the text changes: Orca takes a change of text in the
+        // focused text for its focus, and would then keep quiet.
+        browser->TellTopic();
         browser->setHtml(QStringLiteral("<h2>") + Capped(topic.heading).toHtmlEscaped() + QStringLiteral("</h2>") +
                          topic.html);
-        browser->setAccessibleName(Capped(topic.heading));
         backButton->setEnabled(history.size() > 1);
         show();
         raise();
         activateWindow();
+        // The topic has the focus, its caret at the top, so a screen reader
+        // reads it from its heading on.
+        browser->moveCursor(QTextCursor::Start);
+        browser->setFocus(Qt::OtherFocusReason);
     }
 
     HelpDocument document;
     QString file;
     std::vector<QString> history;
-    QTextBrowser* browser = nullptr;
+    HelpText* browser = nullptr;
     QPushButton* contentsButton = nullptr;
     QPushButton* backButton = nullptr;
 };
 
 QAccessibleInterface* HelpWindowAccessible(const QString&, QObject* object) {
     if (auto* window = dynamic_cast<HelpViewer*>(object)) return new QAccessibleWidget(window, QAccessible::Window);
+    if (auto* text = dynamic_cast<HelpText*>(object)) return new HelpTextAccessible(text);
+    if (auto* note = dynamic_cast<LinkNote*>(object)) return new QAccessibleWidget(note, QAccessible::Link);
     return nullptr;
 }
 
