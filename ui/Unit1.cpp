@@ -66,6 +66,7 @@ protected:
             setTextCursor(caret);
         }
         QPlainTextEdit::focusInEvent(event);
+        viewport()->update();
     }
     void changeEvent(QEvent* event) override {
         QPlainTextEdit::changeEvent(event);
@@ -78,10 +79,6 @@ protected:
         if (!hasFocus()) return;
         QPainter painter(viewport());
         DrawFocusFrame(painter, viewport()->rect(), palette(), palette().color(QPalette::Base));
-    }
-    void focusInEvent(QFocusEvent* event) override {
-        QPlainTextEdit::focusInEvent(event);
-        viewport()->update();
     }
     void focusOutEvent(QFocusEvent* event) override {
         QPlainTextEdit::focusOutEvent(event);
