@@ -1,7 +1,6 @@
 #include "Unit4.h"
 
 #include "ProgramState.h"
-#include "Unit1.h"
 
 #include <QRadioButton>
 
@@ -139,8 +138,7 @@ void TGuessDlg::OKBtnClick() {
     for (const std::int16_t index : State.GuessDigitIndex)
         if (index == -1) State.GuessEntered = false;
     // Nothing on the screen says so; the focus goes back to Enter Guess.
-    if (!State.GuessEntered && Form1)
-        Form1->DescribeGuessButton(windowTitle() + QStringLiteral(" is not complete: no guess was made."));
+    if (!State.GuessEntered) emit GuessLeftIncomplete(windowTitle() + QStringLiteral(" is not complete: no guess was made."));
 }
 
 void TGuessDlg::CancelBtnClick() { State.GuessEntered = false; }

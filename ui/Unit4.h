@@ -32,6 +32,11 @@ public:
     QString GuessDigitsText() const;
     void UpdateGuessCaption();
 
+signals:
+    // OK pressed with a row still empty: no guess was made, which nothing
+    // on the screen says; `note` says it for a screen reader.
+    void GuessLeftIncomplete(const QString& note);
+
 protected:
     void FormActivate() override;
     void FormKeyPress(QChar key) override;

@@ -170,6 +170,14 @@ public:
 
 } // namespace
 
+// A compositor without a seat (weston's headless one) activates no window:
+// the keyboard focus and the keys reach only an active one.
+#define SKIP_WHERE_NO_WINDOW_IS_ACTIVE(window)                                                          \
+    do {                                                                                           \
+        if (QGuiApplication::platformName() == QLatin1String("wayland") && !(window)->isActiveWindow()) \
+            QSKIP("no window is active on a Wayland compositor without a seat");                   \
+    } while (false)
+
 class AccessibilityTest : public QObject {
     Q_OBJECT
 
@@ -441,6 +449,23 @@ private slots:
         QCOMPARE(button->text(QAccessible::Description), QStringLiteral("Turn Number:4"));
     }
 
+    // OK with a row still empty makes no guess, which nothing on the screen
+    // says: Enter Guess, where the focus goes back, says it to a reader,
+    // before the turn.
+    void anIncompleteGuessIsHeardWithEnterGuess() {
+        Form1->Label1->setText(QStringLiteral("Turn Number:2"));
+        Ui().GBut().SetVisible(true);
+        GuessDlg->setWindowTitle(QStringLiteral("Your Guess:12XX"));
+        State.GuessEntered = true;
+        State.GuessDigitIndex = OneBased<std::int16_t, 4>{{0, 1, -1, -1}};
+        GuessDlg->OKBtnClick();
+        QVERIFY(!State.GuessEntered);
+        QAccessibleInterface* button = QAccessible::queryAccessibleInterface(Form1->GBut);
+        QCOMPARE(button->text(QAccessible::Description),
+                 QStringLiteral("Your Guess:12XX is not complete: no guess was made. Turn Number:2"));
+        Ui().GBut().SetVisible(false);
+    }
+
     // The history has a keyboard caret: reached with Tab it stands on the
     // newest line, and Up goes to the one before.
     void theHistoryIsReadLineByLine() {
@@ -475,6 +500,7 @@ private slots:
         QVERIFY(OpenHelpContents(ApplicationHelpFile()));
         QWidget* window = HelpWindow();
         QVERIFY(QTest::qWaitForWindowActive(window));
+        SKIP_WHERE_NO_WINDOW_IS_ACTIVE(window);
         auto* topic = window->findChild<QTextBrowser*>();
         QCOMPARE(QApplication::focusWidget(), topic);
         QAccessibleInterface* node = QAccessible::queryAccessibleInterface(topic);
@@ -504,6 +530,7 @@ private slots:
     void aLateAltPressOfTheChordLeavesTheMenuOpen() {
         Form1->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(Form1));
+        SKIP_WHERE_NO_WINDOW_IS_ACTIVE(Form1);
         QTest::keyClick(Form1, Qt::Key_G, Qt::AltModifier);
         QTRY_VERIFY2(Form1->File1->isVisible(), "Alt+G did not open the Game menu");
         QKeyEvent late(QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier);
@@ -521,10 +548,7 @@ private slots:
     void theMenuKeysAndPressesWorkWithoutABox() {
         Form1->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(Form1));
-        // A compositor without a seat (weston's headless one) activates no
-        // window, and a menu key reaches only the active one.
-        if (QGuiApplication::platformName() == QLatin1String("wayland") && !Form1->isActiveWindow())
-            QSKIP("no window is active on a Wayland compositor without a seat");
+        SKIP_WHERE_NO_WINDOW_IS_ACTIVE(Form1);
         QTest::keyClick(Form1, Qt::Key_G, Qt::AltModifier);
         QTRY_VERIFY2(Form1->File1->isVisible(), "Alt+G did not open the Game menu");
         ShowWatcher watcher;

@@ -40,6 +40,7 @@ void CreateProgram(QtPlatform& platform) {
     OpDialog = new TOpDialog(Form1);
     StatBox = new TStatBox(Form1);
     GuessDlg = new TGuessDlg(Form1);
+    QObject::connect(GuessDlg, &TGuessDlg::GuessLeftIncomplete, Form1, &TForm1::DescribeGuessButton);
     CompGuess = new TCompGuess(Form1);
     AboutBox = new TAboutBox(Form1);
     QApplication::setWindowIcon(Form1->windowIcon());
