@@ -19,8 +19,25 @@
 #include <QFontDatabase>
 
 #include <future>
+#include <memory>
 #include <thread>
 #include <vector>
+
+namespace {
+
+// Qt 6.4's Wayland platform now and then deadlocks as the application is
+// destroyed: the display waits for its event thread, which waits in
+// libwayland for a read the main thread prepared and will never finish. On
+// Wayland the application is therefore kept to the end of the process, whose
+// exit closes the connection, once every window is gone.
+// (Held here, it stays reachable: no leak checker counts it.)
+QApplication* keptApplication = nullptr;
+
+void KeepApplicationOnWayland(std::unique_ptr<QApplication> application) {
+    if (QGuiApplication::platformName() == QLatin1String("wayland")) keptApplication = application.release();
+}
+
+} // namespace
 
 void CreateProgram(QtPlatform& platform) {
     InstallPlatform(&platform);
@@ -67,7 +84,8 @@ int ZemlokMain(int argc, char** argv, const std::function<void()>& started) {
     // On a Wayland session with X beside it, X (see PlatformChoice.h).
     ChoosePlatform();
     ReportFatalStartupErrors(argc > 0 ? argv[0] : nullptr);
-    QApplication app(argc, argv);
+    auto application = std::make_unique<QApplication>(argc, argv);
+    QApplication& app = *application;
     ApplicationMade();
     // The start-up's waits overlap with work that needs no window: once the
     // application exists, a second thread makes the icon's pictures for the
@@ -102,5 +120,6 @@ int ZemlokMain(int argc, char** argv, const std::function<void()>& started) {
         StartupDone();
     }
     DestroyProgram();
+    KeepApplicationOnWayland(std::move(application));
     return 0;
 }
