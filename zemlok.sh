@@ -67,8 +67,15 @@ sanitize)
     # The package tests build the package with dpkg-buildpackage, from the
     # source, as ./zemlok.sh test has already done: nothing of the
     # sanitizers' build is in them.
-    ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 run_tests build-sanitize \
-        --label-exclude package
+    export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+    run_tests build-sanitize --label-exclude 'package|wayland'
+    # Qt 6.4's Wayland client now and then trips over its own races as the
+    # windows go (libwayland's "wl_proxy_unref: Assertion `proxy->refcount >
+    # 0'"), seen about once in twenty runs of the Wayland tier here, and only
+    # with the sanitizers' slowdown: a Wayland test that fails is run once
+    # more, so a fault of the program's own, which fails every time, still
+    # fails the run.
+    run_tests build-sanitize --label-regex wayland --repeat until-pass:2
     ;;
 package)
     setup $PLAY_PACKAGES $PACKAGE_PACKAGES
