@@ -13,7 +13,11 @@
 #include "Unit5.h"
 #include "Unit6.h"
 
+#include <QAbstractButton>
 #include <QCoreApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QRect>
 #include <QStringList>
 #include <QTest>
 #include <QWidget>
@@ -23,6 +27,28 @@
 #include <vector>
 
 namespace WindowStates {
+
+// How an audit's message names a rectangle, a caption and a control.
+inline QString Rect(const QRect& r) {
+    return QStringLiteral("(%1,%2 %3x%4)").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
+inline QString Plain(QString text) { return text.remove(QLatin1Char('&')); }
+
+inline QString Name(const QWidget* w) {
+    QString name = w->objectName();
+    if (auto* button = qobject_cast<const QAbstractButton*>(w)) {
+        name = QStringLiteral("button \"%1\"").arg(Plain(button->text()));
+        if (auto* group = qobject_cast<const QGroupBox*>(w->parentWidget()))
+            name = QStringLiteral("item \"%1\" of \"%2\"").arg(button->text(), group->title());
+    } else if (auto* group = qobject_cast<const QGroupBox*>(w)) {
+        name = QStringLiteral("group \"%1\"").arg(group->title());
+    } else if (auto* label = qobject_cast<const QLabel*>(w); label && name.isEmpty()) {
+        name = QStringLiteral("label \"%1\"").arg(label->text());
+    }
+    if (name.isEmpty()) name = QString::fromLatin1(w->metaObject()->className());
+    return name;
+}
 
 // The longest rating line the history can hold.
 inline const std::string kWidestRating = "9876 Hits:0 Bulls:4";

@@ -108,26 +108,9 @@ private:
     QImage image_;
 };
 
-QString Rect(const QRect& r) {
-    return QStringLiteral("(%1,%2 %3x%4)").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
-}
-
-QString Plain(QString text) { return text.remove(QLatin1Char('&')); }
-
-QString Name(const QWidget* w) {
-    QString name = w->objectName();
-    if (auto* button = qobject_cast<const QAbstractButton*>(w)) {
-        name = QStringLiteral("button \"%1\"").arg(button->text());
-        if (auto* group = qobject_cast<const QGroupBox*>(w->parentWidget()))
-            name = QStringLiteral("item \"%1\" of \"%2\"").arg(button->text(), group->title());
-    } else if (auto* group = qobject_cast<const QGroupBox*>(w)) {
-        name = QStringLiteral("group \"%1\"").arg(group->title());
-    } else if (auto* label = qobject_cast<const QLabel*>(w); label && name.isEmpty()) {
-        name = QStringLiteral("label \"%1\"").arg(label->text());
-    }
-    if (name.isEmpty()) name = QString::fromLatin1(w->metaObject()->className());
-    return name;
-}
+using WindowStates::Name;
+using WindowStates::Plain;
+using WindowStates::Rect;
 
 // The part of the window its controls stand in: below the menu bar for the
 // main window, the whole window for the dialogs.
