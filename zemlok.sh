@@ -32,6 +32,8 @@ TEST_PACKAGES="$TEST_PACKAGES orca speech-dispatcher"
 # git for the package tests' copies of a checkout (a release tarball needs
 # none), and Debian's harness that runs debian/tests on the built package.
 TEST_PACKAGES="$TEST_PACKAGES git autopkgtest"
+# ImageMagick, for the pictures of scripts/screenshot.sh.
+TEST_PACKAGES="$TEST_PACKAGES imagemagick"
 
 setup() { # setup <packages...>
     missing=""

@@ -237,9 +237,14 @@ def shell_commands(text, functions=frozenset()):
         if name == "trap" and len(args) >= 2 and unquoted(args[0]) != "-":
             found |= shell_commands(unquoted(args[0]), functions)
             continue
-        if name in ("sh", "bash", "dash") and len(args) >= 2 and args[0] == "-c":
-            found.add(name)
-            found |= shell_commands(unquoted(args[1]), functions)
+        # A shell given a script to run, as the command or as the command
+        # that another one runs (a session script's "-- sh -c '...'").
+        words = [name] + args
+        for w in range(len(words) - 2):
+            if unquoted(words[w]) in ("sh", "bash", "dash") and words[w + 1] == "-c":
+                found.add(unquoted(words[w]))
+                found |= shell_commands(unquoted(words[w + 2]), functions)
+        if name in ("sh", "bash", "dash") and args and args[0] == "-c":
             continue
         if name in WRAPPERS:
             if name not in SHELL_WORDS:
@@ -386,20 +391,25 @@ def main():
         if name not in listed:
             print(f"not in tests/commands.list: {name} (called by {', '.join(sorted(called[name]))})")
             problems += 1
-    # Where the command is here, the list must name the package that has it.
-    for name, package in sorted(listed.items()):
+    # Where the command is here, the list must name the package that has it
+    # (one look-up for all: dpkg-query reads every package's file list).
+    paths = {}
+    for name in listed:
         path = name if name.startswith("/") else shutil.which(name)
-        if not path or not path.startswith("/usr/") and not path.startswith("/bin") and not path.startswith("/sbin"):
+        if path and path.startswith(("/usr/", "/bin/", "/sbin/")):
+            paths[name] = {path, re.sub(r"^/usr/", "/", path), "/usr" + path}
+    every = sorted(set().union(*paths.values())) if paths else []
+    result = subprocess.run(["dpkg-query", "-S", *every], capture_output=True, text=True) if every else None
+    owners_of = {}
+    for line in result.stdout.splitlines() if result else []:
+        if line.startswith("diversion ") or ": " not in line:
             continue
-        owners = set()
-        for candidate in {path, re.sub(r"^/usr/", "/", path), "/usr" + path}:
-            result = subprocess.run(["dpkg-query", "-S", candidate], capture_output=True, text=True)
-            if result.returncode == 0:
-                owners |= {o.strip().split(":")[0] for line in result.stdout.splitlines()
-                           if not line.startswith("diversion ")
-                           for o in line.rsplit(": ", 1)[0].split(",")}
-        if owners and package not in owners:
-            print(f"tests/commands.list says {name} is in {package}; here it is in {', '.join(sorted(owners))}")
+        packages, path = line.rsplit(": ", 1)
+        owners_of.setdefault(path, set()).update(p.strip().split(":")[0] for p in packages.split(","))
+    for name, candidates in sorted(paths.items()):
+        owners = set().union(*(owners_of.get(c, set()) for c in candidates))
+        if owners and listed[name] not in owners:
+            print(f"tests/commands.list says {name} is in {listed[name]}; here it is in {', '.join(sorted(owners))}")
             problems += 1
     unused = sorted(set(listed) - set(called))
     if unused:
