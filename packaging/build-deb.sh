@@ -37,9 +37,9 @@ fi
 find "$tree" -exec touch -h -d "@$epoch" {} +
 
 # The packages are built as a maintainer does: -us -uc, nothing signed.
-(cd "$tree" && DEB_BUILD_OPTIONS="parallel=$jobs" dpkg-buildpackage -us -uc -S -d >"$work/source.log" 2>&1) ||
+(cd "$tree" && DEB_BUILD_OPTIONS="${DEB_BUILD_OPTIONS:+$DEB_BUILD_OPTIONS }parallel=$jobs" dpkg-buildpackage -us -uc -S -d >"$work/source.log" 2>&1) ||
     { cat "$work/source.log" >&2; exit 1; }
-(cd "$tree" && DEB_BUILD_OPTIONS="parallel=$jobs" dpkg-buildpackage -us -uc -b >"$work/binary.log" 2>&1) ||
+(cd "$tree" && DEB_BUILD_OPTIONS="${DEB_BUILD_OPTIONS:+$DEB_BUILD_OPTIONS }parallel=$jobs" dpkg-buildpackage -us -uc -b >"$work/binary.log" 2>&1) ||
     { tail -n 60 "$work/binary.log" >&2; exit 1; }
 arch=$(dpkg --print-architecture)
 for file in "zemlok_${version}_$arch.deb" "zemlok-dbgsym_${version}_$arch.deb" "zemlok_$version.dsc" \

@@ -246,6 +246,11 @@ def shell_commands(text, functions=frozenset()):
                 found |= shell_commands(unquoted(words[w + 2]), functions)
         if name in ("sh", "bash", "dash") and args and args[0] == "-c":
             continue
+        # mmdebstrap's hooks are shell commands too.
+        for arg in args:
+            hook = re.match(r"^--[a-z]+-hook=(.*)$", arg, re.S)
+            if hook:
+                found |= shell_commands(unquoted(hook.group(1)), functions)
         if name in WRAPPERS:
             if name not in SHELL_WORDS:
                 found.add(name)
