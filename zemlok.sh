@@ -13,8 +13,10 @@ cd "$(dirname "$0")"
 
 # What building and playing need (debian/control's Build-Depends).
 PLAY_PACKAGES="cmake g++ make qt6-base-dev libgl-dev libxcb1-dev"
-# What making the Debian packages needs besides.
-PACKAGE_PACKAGES="dpkg-dev debhelper lintian"
+# What making the Debian packages needs besides; their build runs the
+# headless tests (debian/control's <!nocheck> Build-Depends).
+PACKAGE_PACKAGES="build-essential dpkg-dev debhelper lintian"
+PACKAGE_PACKAGES="$PACKAGE_PACKAGES libgtest-dev python3"
 # What the tests need besides those, one group a line.
 TEST_PACKAGES="libgtest-dev libbenchmark-dev"
 TEST_PACKAGES="$TEST_PACKAGES xvfb xauth x11-utils openbox xdotool wmctrl dbus-x11"

@@ -2,7 +2,10 @@
 # The set-up as a new user meets it: a fresh, minimal Debian 12 root from
 # Debian's own archive (mmdebstrap --variant=apt), the project unpacked
 # there from a release tarball (no .git), and in it:
-#  1. ./zemlok.sh setup test, the set-up of ./zemlok.sh test alone;
+#  1. ./zemlok.sh setup play, and the program built as ./zemlok.sh play
+#     builds it; ./zemlok.sh setup package, and dpkg-checkbuilddeps finds
+#     every Build-Depends; ./zemlok.sh setup test, the set-up of
+#     ./zemlok.sh test alone;
 #  2. every command of tests/commands.list is there afterwards;
 #  3. the program built, and the package tests run from the unpacked
 #     tarball (ctest -L package, less the tests that need Debian's archive
@@ -33,9 +36,21 @@ if [ "${1:-}" = --in-root ]; then
             LANG=C.UTF-8 sh -c "cd /root/$name && $1"
     }
     [ ! -e "$root/root/$name/.git" ] || { echo "FAIL: the release tarball has a .git"; exit 1; }
+    # Each command's set-up is enough for it: play's builds the program as
+    # ./zemlok.sh play does, package's meets every Build-Depends.
+    step=$(date +%s)
+    in_root './zemlok.sh setup play && cmake -S . -B build-play -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+        -DZEMLOK_WERROR=ON -DBUILD_TESTING=OFF -DZEMLOK_BUILD_BENCH=OFF && cmake --build build-play -j 4 &&
+        test -x build-play/ui/zemlok' >"$logs/play.log" 2>&1 ||
+        { tail -n 40 "$logs/play.log"; echo "FAIL: ./zemlok.sh setup play, then the program built as play builds it"; exit 1; }
+    echo "./zemlok.sh setup play installed $(grep -c '^Setting up' "$logs/play.log") packages, the program built, in $(($(date +%s) - step)) s"
+    step=$(date +%s)
+    in_root './zemlok.sh setup package && dpkg-checkbuilddeps' >"$logs/package.log" 2>&1 ||
+        { tail -n 40 "$logs/package.log"; echo "FAIL: ./zemlok.sh setup package, then dpkg-checkbuilddeps"; exit 1; }
+    echo "./zemlok.sh setup package installed $(grep -c '^Setting up' "$logs/package.log") packages more, every Build-Depends met, in $(($(date +%s) - step)) s"
     step=$(date +%s)
     in_root './zemlok.sh setup test' >"$logs/setup.log" 2>&1 || { tail -n 40 "$logs/setup.log"; echo "FAIL: ./zemlok.sh setup test"; exit 1; }
-    echo "./zemlok.sh setup test installed $(grep -c '^Setting up' "$logs/setup.log") packages in $(($(date +%s) - step)) s"
+    echo "./zemlok.sh setup test installed $(grep -c '^Setting up' "$logs/setup.log") packages more in $(($(date +%s) - step)) s"
 
     # Looked for again here, not by zemlok.sh's own check.
     missing=$(in_root 'grep -v "^#" tests/commands.list | while read -r command package; do
