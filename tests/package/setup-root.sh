@@ -39,11 +39,15 @@ if [ "${1:-}" = --in-root ]; then
     # Each command's set-up is enough for it: play's builds the program as
     # ./zemlok.sh play does, package's meets every Build-Depends.
     step=$(date +%s)
-    in_root './zemlok.sh setup play && cmake -S . -B build-play -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-        -DZEMLOK_WERROR=ON -DBUILD_TESTING=OFF -DZEMLOK_BUILD_BENCH=OFF && cmake --build build-play -j 4 &&
-        test -x build-play/ui/zemlok' >"$logs/play.log" 2>&1 ||
-        { tail -n 40 "$logs/play.log"; echo "FAIL: ./zemlok.sh setup play, then the program built as play builds it"; exit 1; }
-    echo "./zemlok.sh setup play installed $(grep -c '^Setting up' "$logs/play.log") packages, the program built, in $(($(date +%s) - step)) s"
+    in_root './zemlok.sh setup play' >"$logs/play.log" 2>&1 ||
+        { tail -n 40 "$logs/play.log"; echo "FAIL: ./zemlok.sh setup play"; exit 1; }
+    echo "./zemlok.sh setup play installed $(grep -c '^Setting up' "$logs/play.log") packages in $(($(date +%s) - step)) s"
+    step=$(date +%s)
+    in_root 'cmake -S . -B build-play -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZEMLOK_WERROR=ON -DBUILD_TESTING=OFF \
+        -DZEMLOK_BUILD_BENCH=OFF && cmake --build build-play -j 4 && test -x build-play/ui/zemlok' \
+        >"$logs/play-build.log" 2>&1 ||
+        { tail -n 40 "$logs/play-build.log"; echo "FAIL: the program built as ./zemlok.sh play builds it"; exit 1; }
+    echo "the program built as ./zemlok.sh play builds it in $(($(date +%s) - step)) s"
     step=$(date +%s)
     in_root './zemlok.sh setup package && dpkg-checkbuilddeps' >"$logs/package.log" 2>&1 ||
         { tail -n 40 "$logs/package.log"; echo "FAIL: ./zemlok.sh setup package, then dpkg-checkbuilddeps"; exit 1; }
