@@ -80,7 +80,8 @@ XDG_RUNTIME_DIR=$run TMPDIR=$work sh "$here/../desktop/xsession.sh" --a11y -- \
 if [ -n "$dsc" ]; then
     echo "== autopkgtest: debian/tests on the package in a clean $suite root"
     rm -rf "$work/source"
-    dpkg-source -x "$dsc" "$work/source" >/dev/null
+    dpkg-source -x "$dsc" "$work/source" >"$work/dpkg-source.log" 2>&1 ||
+        { cat "$work/dpkg-source.log"; echo "FAIL: dpkg-source -x"; exit 1; }
     # The root's /dev, /proc and /sys are mounted while the hook runs.
     if ! TMPDIR=$work mmdebstrap $root_options \
         --customize-hook="autopkgtest '$deb' '$work/source/' -- chroot \"\$1\"" \
