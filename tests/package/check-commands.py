@@ -122,20 +122,25 @@ def substitution(text, i, subs):
             i += 1
 
 
+def expansion(text, i, subs):
+    """Past a $((...)), $(...) or ${...} that starts at i (the script of a
+    command substitution to subs), or None where none starts there."""
+    if text.startswith("$((", i):
+        return text.index("))", i) + 2
+    if text.startswith("$(", i):
+        i, inner = substitution(text, i + 2, subs)
+        subs.append(inner)
+        return i
+    if text.startswith("${", i):
+        return text.index("}", i) + 1
+    return None
+
+
 def double_quoted(text, i, subs):
     """From just after an opening quote to just after its closing one."""
     while text[i] != '"':
-        if text[i] == "\\":
-            i += 2
-        elif text.startswith("$((", i):
-            i = text.index("))", i) + 2
-        elif text.startswith("$(", i):
-            i, inner = substitution(text, i + 2, subs)
-            subs.append(inner)
-        elif text.startswith("${", i):
-            i = text.index("}", i) + 1
-        else:
-            i += 1
+        past = expansion(text, i, subs)
+        i = past if past is not None else i + (2 if text[i] == "\\" else 1)
     return i + 1
 
 
@@ -143,19 +148,15 @@ def skip_word(text, i, subs):
     n = len(text)
     while i < n and text[i] not in " \t\n;&|()`<>":
         c = text[i]
-        if c == "\\":
+        past = expansion(text, i, subs)
+        if past is not None:
+            i = past
+        elif c == "\\":
             i += 2
         elif c == "'":
             i = text.index("'", i + 1) + 1
         elif c == '"':
             i = double_quoted(text, i + 1, subs)
-        elif text.startswith("$((", i):
-            i = text.index("))", i) + 2
-        elif text.startswith("$(", i):
-            i, inner = substitution(text, i + 2, subs)
-            subs.append(inner)
-        elif text.startswith("${", i):
-            i = text.index("}", i) + 1
         else:
             i += 1
     return i
@@ -380,9 +381,14 @@ def main():
             targets |= set(re.findall(r"\badd_executable\s*\(\s*([A-Za-z0-9_.+-]+)", text))
         elif path.endswith(".cpp"):
             targets.add(os.path.basename(path)[:-4])  # one program a source file
+    # A function may come from a file that the script reads with ".".
+    functions = set()
     for path, kind, text in scripts:
         if kind == "sh":
-            names = shell_commands(text)
+            functions |= set(re.findall(r"^\s*([A-Za-z_][A-Za-z_0-9]*)\s*\(\)", text, re.M))
+    for path, kind, text in scripts:
+        if kind == "sh":
+            names = shell_commands(text, functions)
         elif kind == "py":
             names = python_commands(text)
         elif kind == "cmake":

@@ -27,10 +27,8 @@ case $1 in
     dsc=$(grep '/zemlok_[^/]*\.dsc$' "$1")
     ;;
 esac
-work=$2
 player=$(realpath "$3")
-mirror=http://deb.debian.org/debian
-suite=bookworm
+. "$here/debian-root.sh"
 
 [ "$(id -u)" -eq 0 ] || skip "making a Debian root needs root"
 for tool in mmdebstrap piuparts autopkgtest dpkg-source Xvfb openbox dbus-launch; do
@@ -39,20 +37,8 @@ done
 /usr/bin/python3 -c 'import gi; gi.require_version("Atspi", "2.0")' 2>/dev/null ||
     skip "the AT-SPI bindings are missing (python3-gi, gir1.2-atspi-2.0)"
 
-# A leftover of a run that was killed may still have mounts inside: never
-# remove across them.
-rm -rf --one-file-system "$work"
-mkdir -p "$work"
-work=$(cd "$work" && pwd)
-if ! timeout 20 /usr/lib/apt/apt-helper download-file "$mirror/dists/$suite/InRelease" "$work/InRelease" \
-    >/dev/null 2>&1; then
-    skip "Debian's archive ($mirror) cannot be reached"
-fi
-
+fresh_work "$2"
 started=$(date +%s)
-# The host's apt settings do not reach the root; the archive may answer
-# with a Release file older than its Valid-Until, as a snapshot does.
-root_options="--variant=apt --mode=root --quiet --aptopt=Acquire::Check-Valid-Until=false"
 
 echo "== piuparts: install and purge in a clean $suite root"
 TMPDIR=$work mmdebstrap $root_options "$suite" "$work/base.tar.gz" "$mirror"

@@ -19,8 +19,6 @@
 # root, or when mmdebstrap is missing.
 set -eu
 skip() { echo "SKIPPED: $*"; exit 77; }
-mirror=http://deb.debian.org/debian
-suite=bookworm
 
 if [ "${1:-}" = --in-root ]; then
     # mmdebstrap's customize hook: the fresh root is $2, its /dev, /proc
@@ -85,36 +83,23 @@ fi
 
 self=$(realpath "$0")
 src=$(cd "$1" && pwd)
-work=$2
 [ "$(id -u)" -eq 0 ] || skip "making a Debian root needs root"
 command -v mmdebstrap >/dev/null || skip "mmdebstrap is missing (./zemlok.sh test installs it)"
-# A leftover of a run that was killed may still have mounts inside: never
-# remove across them.
-rm -rf --one-file-system "$work"
-mkdir -p "$work"
-work=$(cd "$work" && pwd)
-if ! timeout 20 /usr/lib/apt/apt-helper download-file "$mirror/dists/$suite/InRelease" "$work/InRelease" \
-    >/dev/null 2>&1; then
-    skip "Debian's archive ($mirror) cannot be reached"
-fi
+. "$(dirname "$self")/debian-root.sh"
+fresh_work "$2"
 started=$(date +%s)
 
 version=$(sed -n 's/^project(Zemlok VERSION \([0-9.]*\) .*/\1/p' "$src/CMakeLists.txt")
 tree=$work/zemlok-$version
 mkdir "$tree"
-if [ "$(git -C "$src" rev-parse --show-toplevel 2>/dev/null)" = "$src" ]; then
-    (cd "$src" && git ls-files -z --cached --others --exclude-standard |
-        tar --null -T - --ignore-failed-read -cf - 2>/dev/null) | tar -xf - -C "$tree"
-else
-    (cd "$src" && tar --exclude='./build' --exclude='./build-*' --exclude='./zemlok_*' -cf - .) | tar -xf - -C "$tree"
-fi
+sh "$src/packaging/copy-tree.sh" "$src" "$tree"
 tar -czf "$tree.tar.gz" -C "$work" "zemlok-$version"
 rm -rf "$tree"
 
 echo "== ./zemlok.sh setup test and the package tests in a clean $suite root, from zemlok-$version.tar.gz"
 status=0
-TMPDIR=$work mmdebstrap --variant=apt --mode=root --quiet --aptopt=Acquire::Check-Valid-Until=false \
-    --customize-hook="sh '$self' --in-root \"\$1\" '$tree.tar.gz' '$work'" "$suite" /dev/null "$mirror" || status=$?
+TMPDIR=$work mmdebstrap $root_options --customize-hook="sh '$self' --in-root \"\$1\" '$tree.tar.gz' '$work'" \
+    "$suite" /dev/null "$mirror" || status=$?
 echo "set-up root test took $(($(date +%s) - started)) s"
 [ $status -eq 0 ] || echo "FAIL: the set-up in a clean root (status $status)"
 exit $status
