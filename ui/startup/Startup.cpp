@@ -39,7 +39,7 @@ void KeepApplicationOnWayland(std::unique_ptr<QApplication> application) {
 
 } // namespace
 
-void CreateProgram(QtPlatform& platform) {
+void CreateProgram(QtPlatform& platform, DialogsMade dialogs) {
     InstallPlatform(&platform);
     InitProgramState();
     QApplication::setApplicationName(QStringLiteral("Zemlok"));
@@ -54,15 +54,13 @@ void CreateProgram(QtPlatform& platform) {
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
 
     Form1 = new TForm1;
-    OpDialog = new TOpDialog(Form1);
-    StatBox = new TStatBox(Form1);
-    GuessDlg = new TGuessDlg(Form1);
-    QObject::connect(GuessDlg, &TGuessDlg::GuessLeftIncomplete, Form1, &TForm1::DescribeGuessButton);
-    CompGuess = new TCompGuess(Form1);
-    AboutBox = new TAboutBox(Form1);
+    if (dialogs == DialogsMade::Now) Form1->MakeDialogs();
     QApplication::setWindowIcon(Form1->windowIcon());
     platform.AttachMainWindow({*Form1, *Form1->Label1, *Form1->Label2, *Form1->Label3, *Form1->Memo1, *Form1->GBut});
-    platform.AttachAnswerDialog(*CompGuess);
+    platform.AttachAnswerDialog([]() -> QDialog& {
+        Form1->MakeDialogs();
+        return *CompGuess;
+    });
 }
 
 void DestroyProgram() {
@@ -106,7 +104,7 @@ int ZemlokMain(int argc, char** argv, const std::function<void()>& started) {
     // wherever it waits, every window goes and nothing more is shown.
     EndOnTerminationSignals([] { EndSession(); });
     // The windows' first text waits, if need be, until the font list is made.
-    CreateProgram(platform);
+    CreateProgram(platform, DialogsMade::AtFirstUse);
     startupWork.join();
     // A signal that came before the message loop runs (while the program was
     // loaded, the application made, the windows built) ends it here, with
