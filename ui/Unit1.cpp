@@ -1,7 +1,10 @@
 #include "Unit1.h"
 
 #include "Commands.h"
+#include "Colours.h"
 #include "Controls.h"
+#include "Fonts.h"
+#include "WindowHints.h"
 #include "HelpEngine.h"
 #include "Lifecycle.h"
 #include "Match.h"
@@ -263,18 +266,23 @@ void TForm1::Exit1Click() {
 void TForm1::Options1Click() {
     Ui().ProcessMessages();
     if (!OptionsAllowed()) return;
+    MakeDialogs();
     OpDialog->exec();
 }
 
 void TForm1::StartGame1Click() { StartGame(); }
 
-void TForm1::Statistics1Click() { StatBox->exec(); }
+void TForm1::Statistics1Click() {
+    MakeDialogs();
+    StatBox->exec();
+}
 
 void TForm1::GButClick() {
     // The rating box of a guess stands while the button is still shown.
     if (ModalOpen()) return;
     GuessButtonPressed();
     DescribeGuessButton();
+    MakeDialogs();
     GuessDlg->exec();
 }
 
@@ -282,7 +290,20 @@ void TForm1::DescribeGuessButton(const QString& note) {
     GBut->setAccessibleDescription(note.isEmpty() ? Label1->text() : note + QLatin1Char(' ') + Label1->text());
 }
 
-void TForm1::AboutZemlok1Click() { AboutBox->exec(); }
+void TForm1::AboutZemlok1Click() {
+    MakeDialogs();
+    AboutBox->exec();
+}
+
+void TForm1::MakeDialogs() {
+    if (OpDialog) return;
+    OpDialog = new TOpDialog(this);
+    StatBox = new TStatBox(this);
+    GuessDlg = new TGuessDlg(this);
+    connect(GuessDlg, &TGuessDlg::GuessLeftIncomplete, this, &TForm1::DescribeGuessButton);
+    CompGuess = new TCompGuess(this);
+    AboutBox = new TAboutBox(this);
+}
 
 void TForm1::Contents1Click() {
     if (OpenHelpContents(ApplicationHelpFile())) RunHelpMacro(QString::fromLatin1(R"(JumpID("", "Index"))"));
