@@ -30,6 +30,9 @@ SHELL_WORDS = {
 # Commands that run the command after their own options and arguments:
 # name -> how many arguments of their own come before it.
 WRAPPERS = {"env": 0, "exec": 0, "timeout": 1, "chroot": 1, "nice": 0, "xargs": 0, "sudo": 0, "setsid": 0}
+# Their options that take the next word as argument.
+OPTION_ARGUMENTS = {"env": ("-u", "-C"), "timeout": ("-s", "-k"), "nice": ("-n",),
+                    "xargs": ("-I", "-n", "-P", "-d", "-a", "-s", "-L", "-E")}
 SEPARATORS = {";", "&", "&&", "||", "|", "(", ")", "`", ";;", "\n"}
 
 
@@ -255,7 +258,14 @@ def shell_commands(text, functions=frozenset()):
         if name in WRAPPERS:
             if name not in SHELL_WORDS:
                 found.add(name)
-            rest = [a for a in args if not a.startswith("-") and not re.match(r"^[A-Za-z_][A-Za-z_0-9]*=", a)]
+            rest, skip_next = [], False
+            for a in args:
+                if skip_next:
+                    skip_next = False
+                elif a in OPTION_ARGUMENTS.get(name, ()):
+                    skip_next = True  # an option and its argument
+                elif not a.startswith("-") and not re.match(r"^[A-Za-z_][A-Za-z_0-9]*=", a):
+                    rest.append(a)
             rest = rest[WRAPPERS[name]:]
             if rest:
                 name = unquoted(rest[0])
