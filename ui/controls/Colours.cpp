@@ -1,12 +1,20 @@
 // The colours and their contrast corrections.
 #include "Colours.h"
 
+#include <QApplication>
+#include <QEvent>
 #include <QWidget>
 
 #include <algorithm>
 #include <cmath>
 
+namespace {
+HighContrast highContrast = HighContrast::Off;
+} // namespace
+
 void UseFixedFace(QWidget* widget, const QColor& face, const QColor& text) {
+    // A player who asked for high contrast gets it in these windows too.
+    if (highContrast != HighContrast::Off) return;
     QPalette palette = widget->palette();
     palette.setColor(QPalette::Window, face);
     for (auto group : {QPalette::Active, QPalette::Inactive}) palette.setColor(group, QPalette::WindowText, text);
@@ -74,9 +82,135 @@ void DrawFocusFrame(QPainter& painter, const QRect& rect, const QPalette& palett
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setBrush(Qt::NoBrush);
-    // With room to spare: a style may shade the face under the frame lighter
-    // or darker than the palette's colour (a button's gradient).
-    painter.setPen(QPen(StandingOut(palette.color(QPalette::Highlight), face, 4.5), 1));
+    // A style may shade the face under the frame lighter or darker than the
+    // palette's colour (a button's gradient, a tenth either way): the frame
+    // stands out at 4.5:1 from both shades.
+    const QColor shades[] = {face, face.lighter(112), face.darker(112)};
+    QColor line = palette.color(QPalette::Highlight);
+    for (double ratio = 4.5; ratio < 21; ratio += 0.25) {
+        line = StandingOut(palette.color(QPalette::Highlight), face, ratio);
+        if (std::all_of(std::begin(shades), std::end(shades),
+                        [&line](const QColor& shade) { return ContrastRatio(line, shade) >= 4.5; }))
+            break;
+    }
+    painter.setPen(QPen(line, 1));
     painter.drawRect(QRectF(rect).adjusted(0.5, 0.5, -0.5, -0.5));
     painter.restore();
 }
+
+// The colours the style draws with from the palette
+
+namespace {
+constexpr QPalette::ColorGroup kShownGroups[] = {QPalette::Active, QPalette::Inactive};
+
+// Sets a colour where it differs, so that a palette already readable comes
+// back equal to itself.
+void Correct(QPalette& palette, QPalette::ColorGroup group, QPalette::ColorRole role, const QColor& colour) {
+    if (palette.color(group, role) != colour) palette.setColor(group, role, colour);
+}
+} // namespace
+
+QPalette ReadablePalette(QPalette palette) {
+    for (auto group : kShownGroups) {
+        // A highlighted menu item or a selection: its text on the highlight.
+        Correct(palette, group, QPalette::Highlight,
+                StandingOut(palette.color(group, QPalette::Highlight), palette.color(group, QPalette::HighlightedText), 4.6));
+        // A link on the page.
+        for (auto link : {QPalette::Link, QPalette::LinkVisited})
+            Correct(palette, group, link,
+                    StandingOut(palette.color(group, link), palette.color(group, QPalette::Base), 4.6));
+    }
+    // A greyed text still reads at 3:1 on its face, but stays fainter than
+    // the same text enabled.
+    const struct {
+        QPalette::ColorRole text, face;
+    } pairs[] = {{QPalette::WindowText, QPalette::Window}, {QPalette::ButtonText, QPalette::Button},
+                 {QPalette::Text, QPalette::Base}};
+    for (const auto& pair : pairs) {
+        const QColor face = palette.color(QPalette::Disabled, pair.face);
+        const QColor enabled = palette.color(QPalette::Active, pair.text);
+        const QColor greyed = palette.color(QPalette::Disabled, pair.text);
+        if (ContrastRatio(greyed, face) < 3.1 && ContrastRatio(enabled, face) > 3.3)
+            Correct(palette, QPalette::Disabled, pair.text, StandingOut(greyed, face, 3.1));
+    }
+    // The light line under a greyed text or frame (an etched look) stands
+    // out no more than the greyed text itself: on a dark face it would be
+    // the brightest thing drawn.
+    const QColor window = palette.color(QPalette::Disabled, QPalette::Window);
+    const QColor greyedText = palette.color(QPalette::Disabled, QPalette::WindowText);
+    const QColor light = palette.color(QPalette::Disabled, QPalette::Light);
+    if (ContrastRatio(light, window) > ContrastRatio(greyedText, window))
+        Correct(palette, QPalette::Disabled, QPalette::Light, window);
+    return palette;
+}
+
+namespace {
+// Puts the readable palette back whenever the application's palette
+// changes: the desktop's, a theme's, a test's.
+class ReadablePaletteKeeper final : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == qApp && event->type() == QEvent::ApplicationPaletteChange && !correcting_) Apply();
+        return false;
+    }
+    void Apply() {
+        const QPalette readable = ReadablePalette(QApplication::palette());
+        if (readable == QApplication::palette()) return;
+        correcting_ = true;
+        QApplication::setPalette(readable);
+        correcting_ = false;
+    }
+
+private:
+    bool correcting_ = false;
+};
+} // namespace
+
+void KeepPaletteReadable() {
+    static ReadablePaletteKeeper* keeper = nullptr;
+    if (!keeper) {
+        keeper = new ReadablePaletteKeeper(qApp);
+        qApp->installEventFilter(keeper);
+    }
+    keeper->Apply();
+}
+
+// High contrast
+
+QPalette HighContrastPalette(HighContrast kind) {
+    const bool lightOnBlack = kind == HighContrast::WhiteOnBlack;
+    const QColor fore = lightOnBlack ? Qt::white : Qt::black;
+    const QColor back = lightOnBlack ? Qt::black : Qt::white;
+    QPalette palette(fore, back, back, fore, QColor(0x80, 0x80, 0x80), fore, fore, back, back);
+    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        palette.setColor(group, QPalette::Light, back);
+        palette.setColor(group, QPalette::Dark, fore);
+        palette.setColor(group, QPalette::Shadow, fore);
+        palette.setColor(group, QPalette::ToolTipBase, back);
+        palette.setColor(group, QPalette::ToolTipText, fore);
+        palette.setColor(group, QPalette::PlaceholderText, QColor(0x80, 0x80, 0x80));
+    }
+    // The highlight and the links as GNOME's high-contrast themes draw them.
+    for (auto group : kShownGroups) {
+        palette.setColor(group, QPalette::Highlight, lightOnBlack ? QColor(0x1a, 0xeb, 0xff) : QColor(0x1c, 0x1c, 0x9c));
+        palette.setColor(group, QPalette::HighlightedText, back);
+        palette.setColor(group, QPalette::Link, lightOnBlack ? QColor(0x1a, 0xeb, 0xff) : QColor(0x1c, 0x1c, 0x9c));
+        palette.setColor(group, QPalette::LinkVisited, lightOnBlack ? QColor(0xe0, 0x9c, 0xff) : QColor(0x60, 0x10, 0x90));
+    }
+    // Greyed, yet readable at 3:1 and more.
+    const QColor greyed = lightOnBlack ? QColor(0x9a, 0x9a, 0x9a) : QColor(0x60, 0x60, 0x60);
+    for (auto role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+        palette.setColor(QPalette::Disabled, role, greyed);
+    palette.setColor(QPalette::Disabled, QPalette::Dark, greyed);
+    palette.setColor(QPalette::Disabled, QPalette::Highlight, greyed);
+    palette.setColor(QPalette::Disabled, QPalette::HighlightedText, back);
+    return palette;
+}
+
+void UseHighContrast(HighContrast kind) {
+    highContrast = kind;
+    if (kind != HighContrast::Off) QApplication::setPalette(HighContrastPalette(kind));
+}
+
+HighContrast HighContrastInUse() { return highContrast; }

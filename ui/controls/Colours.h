@@ -15,7 +15,8 @@ class QWidget;
 // high-contrast scheme reaches every window; where a window keeps a face of
 // its own (the statistics box's and the about panel's white), its text keeps
 // the black that face needs, whatever the desktop's text colour. Buttons
-// always follow the palette.
+// always follow the palette. Under high contrast (UseHighContrast) no
+// window keeps a face of its own.
 void UseFixedFace(QWidget* widget, const QColor& face, const QColor& text);
 
 // The contrast ratio of two colours (1 to 21), as WCAG 2.1 measures it.
@@ -39,3 +40,24 @@ void DrawIndicatorEdge(QPainter& painter, const QRect& indicator, bool round, co
 // focus: a solid line just inside rect, in the palette's highlight where it
 // stands out on face, else the least darker or lighter highlight that does.
 void DrawFocusFrame(QPainter& painter, const QRect& rect, const QPalette& palette, const QColor& face);
+
+// The palette with what the style draws from it readable: a highlighted
+// item's text (a menu's, a selection's) at 4.5:1 on the highlight, links at
+// 4.5:1 on the page, greyed texts at 3:1 on their face yet fainter than
+// enabled ones, and a greyed control's light etching no brighter than its
+// text. A colour already good enough is kept.
+QPalette ReadablePalette(QPalette palette);
+
+// Makes the application's palette readable now and whenever it changes.
+void KeepPaletteReadable();
+
+// The desktop's high-contrast choice.
+enum class HighContrast { Off, BlackOnWhite, WhiteOnBlack };
+
+// A high-contrast palette of the kind: black on white, or white on black.
+QPalette HighContrastPalette(HighContrast kind);
+
+// Gives the application the high-contrast palette of the kind (nothing for
+// Off), and the windows made from then on no face of their own.
+void UseHighContrast(HighContrast kind);
+HighContrast HighContrastInUse();

@@ -243,7 +243,19 @@ void CheckBox::paintEvent(QPaintEvent* event) {
 
 namespace {
 
-QPixmap DrawGlyph(BitButton::Kind kind, bool enabled, qreal ratio) {
+// The glyph keeps its green or red where that stands out from the button's
+// face at 3:1 (from both shades of a face's gradient), else the least
+// lighter or darker one that does: on a dark button the red is lightened.
+QColor GlyphColour(const QColor& preferred, const QColor& face) {
+    QColor colour = preferred;
+    for (double ratio = 3.3; ratio < 21; ratio += 0.25) {
+        colour = StandingOut(preferred, face, ratio);
+        if (ContrastRatio(colour, face.lighter(112)) >= 3.3 && ContrastRatio(colour, face.darker(112)) >= 3.3) break;
+    }
+    return colour;
+}
+
+QPixmap DrawGlyph(BitButton::Kind kind, bool enabled, const QColor& face, qreal ratio) {
     const int size = 16;
     QPixmap pixmap(QSize(size, size) * ratio);
     pixmap.setDevicePixelRatio(ratio);
@@ -255,11 +267,11 @@ QPixmap DrawGlyph(BitButton::Kind kind, bool enabled, qreal ratio) {
         tick.moveTo(2.5, 8.5);
         tick.lineTo(6.5, 12.5);
         tick.lineTo(13.5, 3.5);
-        painter.setPen(QPen(enabled ? QColor(0x1e, 0x8c, 0x2e) : QColor(0xa0, 0xa0, 0xa0), 2.6, Qt::SolidLine,
+        painter.setPen(QPen(enabled ? GlyphColour(QColor(0x1e, 0x8c, 0x2e), face) : QColor(0xa0, 0xa0, 0xa0), 2.6, Qt::SolidLine,
                             Qt::RoundCap, Qt::RoundJoin));
         painter.drawPath(tick);
     } else {
-        painter.setPen(QPen(enabled ? QColor(0xc8, 0x24, 0x1e) : QColor(0xa0, 0xa0, 0xa0), 2.6, Qt::SolidLine,
+        painter.setPen(QPen(enabled ? GlyphColour(QColor(0xc8, 0x24, 0x1e), face) : QColor(0xa0, 0xa0, 0xa0), 2.6, Qt::SolidLine,
                             Qt::RoundCap));
         painter.drawLine(QPointF(3.5, 3.5), QPointF(12.5, 12.5));
         painter.drawLine(QPointF(12.5, 3.5), QPointF(3.5, 12.5));
@@ -288,7 +300,7 @@ void BitButton::paintEvent(QPaintEvent*) {
     style()->drawControl(QStyle::CE_PushButtonBevel, &option, &painter, this);
 
     const int margin = 2;
-    const QPixmap glyph = DrawGlyph(kind_, isEnabled(), devicePixelRatioF());
+    const QPixmap glyph = DrawGlyph(kind_, isEnabled(), palette().color(QPalette::Button), devicePixelRatioF());
     const int glyphSize = 16;
     const QRect glyphRect(margin + 2, (height() - glyphSize) / 2, glyphSize, glyphSize);
     painter.drawPixmap(glyphRect.topLeft(), glyph);

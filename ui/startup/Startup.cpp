@@ -1,5 +1,7 @@
 #include "Startup.h"
 
+#include "Colours.h"
+#include "DesktopContrast.h"
 #include "Fonts.h"
 #include "DesktopSession.h"
 #include "HelpEngine.h"
@@ -49,6 +51,11 @@ void CreateProgram(QtPlatform& platform) {
     // The program ends when asked to, never merely because a window closed.
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setFont(SystemFont());
+    // The desktop's high-contrast choice, before any window is made (the
+    // windows with a face of their own give way to it); and whatever the
+    // palette, the colours the style draws from it readable.
+    UseHighContrast(DesktopHighContrast());
+    KeepPaletteReadable();
     // The menu stays in the main window, never in a desktop's global menu
     // bar; this also spares the start-up the session bus query for one.
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
