@@ -485,6 +485,7 @@ private:
     // A scroll bar's handle stands out from its groove and from the text
     // box it scrolls; its arrows from their buttons.
     void ScrollBar(const Shot& shot, QScrollBar* bar) {
+        if (bar->minimum() == bar->maximum()) return; // nothing to scroll: no handle is drawn
         QStyleOptionSlider option;
         (bar->*(&ScrollAccess::initStyleOption))(&option);
         const QPoint at = bar->mapTo(window_, QPoint(0, 0));
@@ -509,7 +510,9 @@ private:
         const QPointF beside = vertical ? QPointF(whole.left() - 3, centre.y()) : QPointF(centre.x(), whole.top() - 3);
         edge = std::min(edge, shot.EdgeContrast(DevicePoint(beside, ratio), DevicePoint(centre, ratio)));
         NonText(bar, Kind::ScrollBar, QStringLiteral("scroll bar handle %1").arg(Rect(handle)), edge);
+        // An arrow that cannot act (at the end it points to) is drawn greyed.
         for (auto control : {QStyle::SC_ScrollBarAddLine, QStyle::SC_ScrollBarSubLine}) {
+            if (bar->value() == (control == QStyle::SC_ScrollBarAddLine ? bar->maximum() : bar->minimum())) continue;
             const QRect arrow = part(control);
             if (arrow.width() > 6 && arrow.height() > 6)
                 NonText(bar, Kind::ScrollBar, QStringLiteral("scroll bar arrow %1").arg(Rect(arrow)),

@@ -60,6 +60,20 @@ void DrawIndicatorEdge(QPainter& painter, const QRect& indicator, bool round, co
     painter.restore();
 }
 
+QColor FaceShade(const QColor& face, bool lighter) { return lighter ? face.lighter(150) : face.darker(125); }
+
+QColor StandingOutOnShades(const QColor& preferred, const QColor& face, double ratio) {
+    const QColor shades[] = {face, FaceShade(face, true), FaceShade(face, false)};
+    QColor colour = preferred;
+    for (double asked = ratio; asked < 21; asked += 0.25) {
+        colour = StandingOut(preferred, face, asked);
+        if (std::all_of(std::begin(shades), std::end(shades),
+                        [&](const QColor& shade) { return ContrastRatio(colour, shade) >= ratio; }))
+            break;
+    }
+    return colour;
+}
+
 double ContrastRatio(const QColor& a, const QColor& b) {
     const double la = Luminance(a), lb = Luminance(b);
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
@@ -83,17 +97,9 @@ void DrawFocusFrame(QPainter& painter, const QRect& rect, const QPalette& palett
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setBrush(Qt::NoBrush);
     // A style may shade the face under the frame lighter or darker than the
-    // palette's colour (a button's gradient, a tenth either way): the frame
-    // stands out at 4.5:1 from both shades.
-    const QColor shades[] = {face, face.lighter(112), face.darker(112)};
-    QColor line = palette.color(QPalette::Highlight);
-    for (double ratio = 4.5; ratio < 21; ratio += 0.25) {
-        line = StandingOut(palette.color(QPalette::Highlight), face, ratio);
-        if (std::all_of(std::begin(shades), std::end(shades),
-                        [&line](const QColor& shade) { return ContrastRatio(line, shade) >= 4.5; }))
-            break;
-    }
-    painter.setPen(QPen(line, 1));
+    // palette's colour (Fusion's buttons run from a quarter darker to half
+    // as light again): the frame stands out at 4.5:1 from every shade.
+    painter.setPen(QPen(StandingOutOnShades(palette.color(QPalette::Highlight), face, 4.5), 1));
     painter.drawRect(QRectF(rect).adjusted(0.5, 0.5, -0.5, -0.5));
     painter.restore();
 }
@@ -130,8 +136,12 @@ QPalette ReadablePalette(QPalette palette) {
         const QColor face = palette.color(QPalette::Disabled, pair.face);
         const QColor enabled = palette.color(QPalette::Active, pair.text);
         const QColor greyed = palette.color(QPalette::Disabled, pair.text);
-        if (ContrastRatio(greyed, face) < 3.1 && ContrastRatio(enabled, face) > 3.3)
-            Correct(palette, QPalette::Disabled, pair.text, StandingOut(greyed, face, 3.1));
+        // (on every shade of a button's face: a greyed button keeps its
+        // gradient)
+        const QColor readable = pair.face == QPalette::Button ? StandingOutOnShades(greyed, face, 3.1)
+                                                              : StandingOut(greyed, face, 3.1);
+        if (readable != greyed && ContrastRatio(readable, face) < ContrastRatio(enabled, face))
+            Correct(palette, QPalette::Disabled, pair.text, readable);
     }
     // The light line under a greyed text or frame (an etched look) stands
     // out no more than the greyed text itself: on a dark face it would be

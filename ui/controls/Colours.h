@@ -36,6 +36,13 @@ QPalette EtchedLine(QPalette palette);
 // so drawn darker, for its softened pixels to stand out at 3:1 too.
 void DrawIndicatorEdge(QPainter& painter, const QRect& indicator, bool round, const QPalette& palette);
 
+// The lightest or darkest shade a style may draw a face of the colour in
+// (a button's gradient, its hovered or pressed look).
+QColor FaceShade(const QColor& face, bool lighter);
+
+// StandingOut, on the face and on its lightest and darkest shades.
+QColor StandingOutOnShades(const QColor& preferred, const QColor& face, double ratio);
+
 // The focus frame every control of the program draws while it has the
 // focus: a solid line just inside rect, in the palette's highlight where it
 // stands out on face, else the least darker or lighter highlight that does.

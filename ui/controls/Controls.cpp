@@ -13,6 +13,7 @@
 #include <QRegion>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionSlider>
 #include <qdrawutil.h>
 
 #include <algorithm>
@@ -244,16 +245,9 @@ void CheckBox::paintEvent(QPaintEvent* event) {
 namespace {
 
 // The glyph keeps its green or red where that stands out from the button's
-// face at 3:1 (from both shades of a face's gradient), else the least
+// face at 3:1 (from every shade of a face's gradient), else the least
 // lighter or darker one that does: on a dark button the red is lightened.
-QColor GlyphColour(const QColor& preferred, const QColor& face) {
-    QColor colour = preferred;
-    for (double ratio = 3.3; ratio < 21; ratio += 0.25) {
-        colour = StandingOut(preferred, face, ratio);
-        if (ContrastRatio(colour, face.lighter(112)) >= 3.3 && ContrastRatio(colour, face.darker(112)) >= 3.3) break;
-    }
-    return colour;
-}
+QColor GlyphColour(const QColor& preferred, const QColor& face) { return StandingOutOnShades(preferred, face, 3.3); }
 
 QPixmap DrawGlyph(BitButton::Kind kind, bool enabled, const QColor& face, qreal ratio) {
     const int size = 16;
@@ -311,6 +305,27 @@ void BitButton::paintEvent(QPaintEvent*) {
     style()->drawItemText(&painter, textRect, Qt::AlignCenter | Qt::TextShowMnemonic, palette(), isEnabled(), text(),
                           QPalette::ButtonText);
     if (hasFocus()) DrawFocusFrame(painter, rect().adjusted(3, 3, -3, -3), palette(), palette().color(QPalette::Button));
+}
+
+// ScrollBar
+
+void ScrollBar::paintEvent(QPaintEvent* event) {
+    QScrollBar::paintEvent(event);
+    if (!isEnabled() || minimum() == maximum()) return;
+    QStyleOptionSlider option;
+    initStyleOption(&option);
+    const QRect handle = style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, this);
+    if (handle.isEmpty()) return;
+    // Standing out from the groove (the style draws it from the button or
+    // the window colour) and from the text box's page beside it.
+    QColor line = palette().color(QPalette::Dark);
+    for (const QColor& face : {palette().color(QPalette::Button), palette().color(QPalette::Window),
+                               palette().color(QPalette::Base)})
+        line = StandingOutOnShades(line, face, 3.3);
+    QPainter painter(this);
+    painter.setPen(QPen(line, 1));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(QRectF(handle).adjusted(0.5, 0.5, -0.5, -0.5));
 }
 
 // Bevel, Panel, Label

@@ -1,6 +1,7 @@
 #include "HelpEngine.h"
 
 #include "Colours.h"
+#include "Controls.h"
 #include "Fonts.h"
 
 #include <QAccessible>
@@ -343,6 +344,8 @@ public:
         browser = new HelpText(this);
         layout->addWidget(browser);
         resize(480, 520);
+        // Its buttons show the focus as the game's windows do.
+        ShowFocusClearly(this);
 
         connect(contentsButton, &QPushButton::clicked, this, [this] { ShowContents(); });
         connect(backButton, &QPushButton::clicked, this, [this] { Back(); });
