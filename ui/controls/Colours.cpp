@@ -38,7 +38,16 @@ QColor Mix(const QColor& from, const QColor& to, double t) {
 // The palette a frame's etched line is drawn with: its dark line stands out
 // on the face at 3:1, as the light line alone never does on a light face.
 QPalette EtchedLine(QPalette palette) {
-    palette.setColor(QPalette::Dark, StandingOut(palette.color(QPalette::Dark), palette.color(QPalette::Window)));
+    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        palette.setColor(group, QPalette::Dark,
+                         StandingOut(palette.color(group, QPalette::Dark), palette.color(group, QPalette::Window)));
+    // A greyed frame never stands out more than the same frame enabled (a
+    // dark palette's greyed lines may be its brightest).
+    for (auto role : {QPalette::Dark, QPalette::Light}) {
+        const double enabled = ContrastRatio(palette.color(QPalette::Active, role), palette.color(QPalette::Active, QPalette::Window));
+        palette.setColor(QPalette::Disabled, role,
+                         FadedTo(palette.color(QPalette::Disabled, role), palette.color(QPalette::Disabled, QPalette::Window), enabled));
+    }
     return palette;
 }
 
@@ -61,6 +70,16 @@ void DrawIndicatorEdge(QPainter& painter, const QRect& indicator, bool round, co
 }
 
 QColor FaceShade(const QColor& face, bool lighter) { return lighter ? face.lighter(150) : face.darker(125); }
+
+QColor FadedTo(const QColor& colour, const QColor& face, double ratio) {
+    if (ContrastRatio(colour, face) <= ratio) return colour;
+    double low = 0, high = 1; // the least mix towards the face that is faint enough
+    for (int i = 0; i < 16; ++i) {
+        const double t = (low + high) / 2;
+        (ContrastRatio(Mix(colour, face, t), face) <= ratio ? high : low) = t;
+    }
+    return Mix(colour, face, high);
+}
 
 QColor StandingOutOnShades(const QColor& preferred, const QColor& face, double ratio) {
     const QColor shades[] = {face, FaceShade(face, true), FaceShade(face, false)};

@@ -28,7 +28,8 @@ double ContrastRatio(const QColor& a, const QColor& b);
 QColor StandingOut(const QColor& preferred, const QColor& face, double ratio = 3.3);
 
 // The palette a frame's etched line is drawn with: its dark line stands out
-// on the face at 3:1, as the light line alone never does on a light face.
+// on the face at 3:1, as the light line alone never does on a light face;
+// greyed, neither line stands out more than it does enabled.
 QPalette EtchedLine(QPalette palette);
 
 // The edge of a radio or check indicator, drawn over the style's own, which
@@ -39,6 +40,10 @@ void DrawIndicatorEdge(QPainter& painter, const QRect& indicator, bool round, co
 // The lightest or darkest shade a style may draw a face of the colour in
 // (a button's gradient, its hovered or pressed look).
 QColor FaceShade(const QColor& face, bool lighter);
+
+// The colour, or the least mix of it with the face that stands out from the
+// face at ratio or less.
+QColor FadedTo(const QColor& colour, const QColor& face, double ratio);
 
 // StandingOut, on the face and on its lightest and darkest shades.
 QColor StandingOutOnShades(const QColor& preferred, const QColor& face, double ratio);
