@@ -16,7 +16,8 @@
 //
 // The palettes: the one the platform gives (Qt's default offscreen; the GTK
 // theme's on the desktop tier with QT_QPA_PLATFORMTHEME=gtk3), a dark one as
-// KDE's Breeze Dark sets it, and a high-contrast scheme of each kind. The
+// KDE's Breeze Dark sets it, a high-contrast scheme of each kind, and
+// qt6ct's dark colour scheme ("qt6ct darker"). The
 // environment variable ZEMLOK_PALETTES (names, comma-separated) picks some.
 // It runs once per scale factor (QT_SCALE_FACTOR is read at start-up).
 // ZEMLOK_CONTRAST_SHOTS=<folder> keeps every picture it measured.
@@ -26,7 +27,9 @@
 #include "WindowStates.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QImage>
 #include <QPainter>
@@ -38,6 +41,7 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QScrollBar>
+#include <QSettings>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QStyleOption>
@@ -110,11 +114,35 @@ struct NamedPalette {
     QPalette palette;
 };
 
+// The colour schemes Debian's qt6ct offers a desktop, as qt6ct hands them
+// to Qt: one colour a role, in the roles' order.
+std::vector<NamedPalette> Qt6ctSchemes() {
+    std::vector<NamedPalette> schemes;
+    const QDir folder(QStringLiteral("/usr/share/qt6ct/colors"));
+    for (const QFileInfo& file : folder.entryInfoList({QStringLiteral("*.conf")}, QDir::Files, QDir::Name)) {
+        const QSettings scheme(file.filePath(), QSettings::IniFormat);
+        QPalette palette;
+        bool whole = true;
+        for (const auto& [key, group] : {std::pair{"ColorScheme/active_colors", QPalette::Active},
+                                         std::pair{"ColorScheme/inactive_colors", QPalette::Inactive},
+                                         std::pair{"ColorScheme/disabled_colors", QPalette::Disabled}}) {
+            const QStringList colours = scheme.value(QLatin1String(key)).toStringList();
+            whole = whole && colours.size() >= QPalette::NColorRoles - 1;
+            for (int role = 0; role < std::min<int>(int(colours.size()), QPalette::NColorRoles); ++role)
+                if (role != QPalette::NoRole) palette.setColor(group, QPalette::ColorRole(role), QColor(colours.at(role)));
+        }
+        if (whole) schemes.push_back({QStringLiteral("qt6ct ") + file.baseName(), palette});
+    }
+    return schemes;
+}
+
 std::vector<NamedPalette> Palettes(const QPalette& platform) {
     std::vector<NamedPalette> all = {{QStringLiteral("platform"), platform},
                                      {QStringLiteral("dark"), DarkPalette()},
                                      {QStringLiteral("light on black"), HighContrast(true)},
                                      {QStringLiteral("black on white"), HighContrast(false)}};
+    for (NamedPalette& scheme : Qt6ctSchemes())
+        if (scheme.name == QLatin1String("qt6ct darker")) all.push_back(std::move(scheme));
     const QString wanted = qEnvironmentVariable("ZEMLOK_PALETTES");
     if (wanted.isEmpty()) return all;
     std::vector<NamedPalette> some;

@@ -117,8 +117,9 @@ void DrawFocusFrame(QPainter& painter, const QRect& rect, const QPalette& palett
     painter.setBrush(Qt::NoBrush);
     // A style may shade the face under the frame lighter or darker than the
     // palette's colour (Fusion's buttons run from a quarter darker to half
-    // as light again): the frame stands out at 4.5:1 from every shade.
-    painter.setPen(QPen(StandingOutOnShades(palette.color(QPalette::Highlight), face, 4.5), 1));
+    // as light again): the frame stands out at 4.5:1 from every shade, with
+    // room to spare.
+    painter.setPen(QPen(StandingOutOnShades(palette.color(QPalette::Highlight), face, 4.8), 1));
     painter.drawRect(QRectF(rect).adjusted(0.5, 0.5, -0.5, -0.5));
     painter.restore();
 }
@@ -145,15 +146,24 @@ QPalette ReadablePalette(QPalette palette) {
             Correct(palette, group, link,
                     StandingOut(palette.color(group, link), palette.color(group, QPalette::Base), 4.6));
     }
-    // A greyed text still reads at 3:1 on its face, but stays fainter than
-    // the same text enabled.
     const struct {
         QPalette::ColorRole text, face;
     } pairs[] = {{QPalette::WindowText, QPalette::Window}, {QPalette::ButtonText, QPalette::Button},
                  {QPalette::Text, QPalette::Base}};
+    // A text reads at 4.5:1 on its face, in an active window and in an
+    // inactive one (some schemes grey a whole inactive window).
+    for (auto group : kShownGroups)
+        for (const auto& pair : pairs)
+            Correct(palette, group, pair.text,
+                    StandingOut(palette.color(group, pair.text), palette.color(group, pair.face), 4.6));
+    // A greyed text still reads at 3:1 on its face, but stays fainter than
+    // the same text enabled.
     for (const auto& pair : pairs) {
         const QColor face = palette.color(QPalette::Disabled, pair.face);
-        const QColor enabled = palette.color(QPalette::Active, pair.text);
+        // The fainter of the enabled texts, active or inactive.
+        QColor enabled = palette.color(QPalette::Active, pair.text);
+        if (ContrastRatio(palette.color(QPalette::Inactive, pair.text), face) < ContrastRatio(enabled, face))
+            enabled = palette.color(QPalette::Inactive, pair.text);
         const QColor greyed = palette.color(QPalette::Disabled, pair.text);
         // (on every shade of a button's face: a greyed button keeps its
         // gradient)

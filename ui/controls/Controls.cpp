@@ -4,6 +4,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QButtonGroup>
 #include <QDialog>
 #include <QIcon>
@@ -17,6 +18,7 @@
 #include <qdrawutil.h>
 
 #include <algorithm>
+#include <array>
 
 namespace {
 // The focus frame of a radio or check item goes round its indicator and text.
@@ -309,6 +311,34 @@ void BitButton::paintEvent(QPaintEvent*) {
 
 // ScrollBar
 
+ScrollBar::ScrollBar(Qt::Orientation orientation, QWidget* parent) : QScrollBar(orientation, parent) {
+    KeepArrowsClear();
+}
+
+void ScrollBar::changeEvent(QEvent* event) {
+    QScrollBar::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange && !adjusting_) KeepArrowsClear();
+}
+
+// From the palette the bar would have (the application's), so that a new
+// palette reaches it.
+void ScrollBar::KeepArrowsClear() {
+    adjusting_ = true;
+    const QPalette from = QApplication::palette(this);
+    QPalette palette = this->palette();
+    for (auto group : {QPalette::Active, QPalette::Inactive}) {
+        const QColor face = from.color(group, QPalette::Button);
+        const QColor arrow = ContrastRatio(Qt::black, face) >= ContrastRatio(Qt::white, face) ? QColor(Qt::black)
+                                                                                              : QColor(Qt::white);
+        palette.setColor(group, QPalette::WindowText, arrow);
+        palette.setColor(group, QPalette::ButtonText, arrow);
+    }
+    for (auto role : {QPalette::WindowText, QPalette::ButtonText})
+        palette.setColor(QPalette::Disabled, role, from.color(QPalette::Disabled, role));
+    setPalette(palette);
+    adjusting_ = false;
+}
+
 void ScrollBar::paintEvent(QPaintEvent* event) {
     QScrollBar::paintEvent(event);
     if (!isEnabled() || minimum() == maximum()) return;
@@ -326,6 +356,25 @@ void ScrollBar::paintEvent(QPaintEvent* event) {
     painter.setPen(QPen(line, 1));
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(QRectF(handle).adjusted(0.5, 0.5, -0.5, -0.5));
+    // Each arrow that can act, solid over the style's softened one (a
+    // style draws a small arrow faint at a scale of 1).
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(palette().color(QPalette::ButtonText));
+    const bool vertical = orientation() == Qt::Vertical;
+    for (auto control : {QStyle::SC_ScrollBarSubLine, QStyle::SC_ScrollBarAddLine}) {
+        const bool forward = control == QStyle::SC_ScrollBarAddLine;
+        if (value() == (forward ? maximum() : minimum())) continue;
+        const QRectF button = style()->subControlRect(QStyle::CC_ScrollBar, &option, control, this);
+        if (button.width() < 6 || button.height() < 6) continue;
+        const QPointF c = button.center();
+        const qreal half = std::min(button.width(), button.height()) / 4, tip = forward ? half / 2 + 0.5 : -half / 2 - 0.5;
+        const std::array<QPointF, 3> points = vertical ? std::array<QPointF, 3>{QPointF(c.x() - half, c.y() - tip),
+                                                                   QPointF(c.x() + half, c.y() - tip), QPointF(c.x(), c.y() + tip)}
+                                          : std::array<QPointF, 3>{QPointF(c.x() - tip, c.y() - half),
+                                                                   QPointF(c.x() - tip, c.y() + half), QPointF(c.x() + tip, c.y())};
+        painter.drawPolygon(points.data(), 3);
+    }
 }
 
 // Bevel, Panel, Label
