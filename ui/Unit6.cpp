@@ -63,7 +63,7 @@ TAboutBox::TAboutBox(QWidget* parent) : Form(parent) {
     // high-contrast colours), in a frame of the text's own colour: the
     // style's grey frame hardly shows on the white panel.
     Memo1->setEnabled(false);
-    Memo1->setFrameStyle(QFrame::Box | QFrame::Plain);
+    Memo1->setFrameStyle(QFrame::Panel | QFrame::Plain);
     Memo1->setLineWidth(1);
     const bool fixedFace = HighContrastInUse() == HighContrast::Off;
     QPalette palette = Memo1->palette();

@@ -165,7 +165,7 @@ public:
         setTextInteractionFlags(Qt::TextBrowserInteraction | Qt::TextSelectableByKeyboard);
         // A line of the text's own colour: the style's grey frame hardly
         // shows round the white page.
-        setFrameStyle(QFrame::Box | QFrame::Plain);
+        setFrameStyle(QFrame::Panel | QFrame::Plain);
         setLineWidth(1);
     }
 
