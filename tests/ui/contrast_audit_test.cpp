@@ -21,6 +21,7 @@
 // environment variable ZEMLOK_PALETTES (names, comma-separated) picks some.
 // It runs once per scale factor (QT_SCALE_FACTOR is read at start-up).
 // ZEMLOK_CONTRAST_SHOTS=<folder> keeps every picture it measured.
+#include "Colours.h"
 #include "Controls.h"
 #include "HelpEngine.h"
 #include "Startup.h"
@@ -829,14 +830,17 @@ private slots:
                      "the GTK platform theme gave no dark palette (is qt6-gtk-platformtheme installed?)");
         platform = std::make_unique<QtPlatform>();
         CreateProgram(*platform);
+        // What the program made of the platform's palette: under a desktop's
+        // high contrast, the high-contrast palette.
+        platformPalette = QApplication::palette();
         Form1->show();
         QVERIFY(QTest::qWaitForWindowExposed(Form1));
         elsewhere = std::make_unique<QWidget>();
         elsewhere->setWindowTitle(QStringLiteral("elsewhere"));
         elsewhere->setGeometry(1100, 900, 60, 40);
-        qInfo("scale factor %s, device pixel ratio %g, platform theme %s, GTK theme %s",
+        qInfo("scale factor %s, device pixel ratio %g, platform theme %s, GTK theme %s, high contrast %d",
               qgetenv("QT_SCALE_FACTOR").constData(), Form1->devicePixelRatioF(),
-              qgetenv("QT_QPA_PLATFORMTHEME").constData(), qgetenv("GTK_THEME").constData());
+              qgetenv("QT_QPA_PLATFORMTHEME").constData(), qgetenv("GTK_THEME").constData(), int(HighContrastInUse()));
     }
 
     void cleanupTestCase() {

@@ -141,29 +141,19 @@ QPalette ReadablePalette(QPalette palette) {
         // A highlighted menu item or a selection: its text on the highlight.
         Correct(palette, group, QPalette::Highlight,
                 StandingOut(palette.color(group, QPalette::Highlight), palette.color(group, QPalette::HighlightedText), 4.6));
-        // A link on the page.
-        for (auto link : {QPalette::Link, QPalette::LinkVisited})
-            Correct(palette, group, link,
-                    StandingOut(palette.color(group, link), palette.color(group, QPalette::Base), 4.6));
+        // A link on the page (the help never marks a link visited).
+        Correct(palette, group, QPalette::Link,
+                StandingOut(palette.color(group, QPalette::Link), palette.color(group, QPalette::Base), 4.6));
     }
     const struct {
         QPalette::ColorRole text, face;
     } pairs[] = {{QPalette::WindowText, QPalette::Window}, {QPalette::ButtonText, QPalette::Button},
                  {QPalette::Text, QPalette::Base}};
-    // A text reads at 4.5:1 on its face, in an active window and in an
-    // inactive one (some schemes grey a whole inactive window).
-    for (auto group : kShownGroups)
-        for (const auto& pair : pairs)
-            Correct(palette, group, pair.text,
-                    StandingOut(palette.color(group, pair.text), palette.color(group, pair.face), 4.6));
     // A greyed text still reads at 3:1 on its face, but stays fainter than
     // the same text enabled.
     for (const auto& pair : pairs) {
         const QColor face = palette.color(QPalette::Disabled, pair.face);
-        // The fainter of the enabled texts, active or inactive.
-        QColor enabled = palette.color(QPalette::Active, pair.text);
-        if (ContrastRatio(palette.color(QPalette::Inactive, pair.text), face) < ContrastRatio(enabled, face))
-            enabled = palette.color(QPalette::Inactive, pair.text);
+        const QColor enabled = palette.color(QPalette::Active, pair.text);
         const QColor greyed = palette.color(QPalette::Disabled, pair.text);
         // (on every shade of a button's face: a greyed button keeps its
         // gradient)

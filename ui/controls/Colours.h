@@ -53,8 +53,7 @@ QColor StandingOutOnShades(const QColor& preferred, const QColor& face, double r
 // stands out on face, else the least darker or lighter highlight that does.
 void DrawFocusFrame(QPainter& painter, const QRect& rect, const QPalette& palette, const QColor& face);
 
-// The palette with what the style draws from it readable: every text at
-// 4.5:1 on its face, active or inactive, a highlighted
+// The palette with what the style draws from it readable: a highlighted
 // item's text (a menu's, a selection's) at 4.5:1 on the highlight, links at
 // 4.5:1 on the page, greyed texts at 3:1 on their face yet fainter than
 // enabled ones, and a greyed control's light etching no brighter than its
