@@ -76,16 +76,7 @@ void PublishXSettings(const QByteArray& theme) {
     free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr)); // a round trip: all is on the server
 }
 
-double Luma(QRgb c) {
-    auto ch = [](int v) {
-        const double s = v / 255.0;
-        return s <= 0.04045 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * ch(qRed(c)) + 0.7152 * ch(qGreen(c)) + 0.0722 * ch(qBlue(c));
-}
-double Contrast(QRgb a, QRgb b) {
-    return (std::max(Luma(a), Luma(b)) + 0.05) / (std::min(Luma(a), Luma(b)) + 0.05);
-}
+double Contrast(QRgb a, QRgb b) { return ContrastRatio(QColor(a), QColor(b)); }
 
 // The most contrasting pixel of a rectangle against a colour.
 double MostAgainst(const QImage& image, const QRect& r, QRgb back) {
