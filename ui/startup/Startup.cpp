@@ -108,15 +108,16 @@ void CreateProgram(QtPlatform& platform, DialogsMade dialogs) {
     // The program ends when asked to, never merely because a window closed.
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setFont(SystemFont());
-    // The desktop's high-contrast choice, before any window is made (the
-    // windows with a face of their own give way to it); and whatever the
-    // palette, the colours the style draws from it readable.
-    UseHighContrast(DesktopHighContrast());
-    KeepPaletteReadable();
     // The menu stays in the main window, never in a desktop's global menu
     // bar; this also spares the start-up the session bus query for one.
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     QApplication::setStyle(new ProgramStyle(QApplication::style()->name()));
+    // The desktop's high-contrast choice, once the style is set and before
+    // any window is made (the windows with a face of their own give way to
+    // it); and whatever the palette, the colours the style draws from it
+    // readable.
+    UseHighContrast(DesktopHighContrast());
+    KeepPaletteReadable();
 
     Form1 = new TForm1;
     if (dialogs == DialogsMade::Now) Form1->MakeDialogs();
