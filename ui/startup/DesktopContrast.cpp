@@ -68,20 +68,23 @@ QByteArray ReadXSettings() {
     auto* x11 = qApp ? qApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
     if (!x11) return {};
     xcb_connection_t* connection = x11->connection();
-    auto atom = [connection](const QByteArray& name) -> xcb_atom_t {
-        xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
-            connection, xcb_intern_atom(connection, 1, quint16(name.size()), name.constData()), nullptr);
-        const xcb_atom_t found = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-        free(reply);
-        return found;
-    };
     // The settings of the display's default screen, where the windows go:
     // DISPLAY's number after the dot (":0.1"), 0 when it names none.
     const QString display = qEnvironmentVariable("DISPLAY");
     const QString afterColon = display.section(QLatin1Char(':'), -1);
     const int screen = afterColon.contains(QLatin1Char('.')) ? afterColon.section(QLatin1Char('.'), 1).toInt() : 0;
-    const xcb_atom_t selection = atom("_XSETTINGS_S" + QByteArray::number(screen));
-    const xcb_atom_t property = atom("_XSETTINGS_SETTINGS");
+    // Both names asked for at once: one wait for the server, not two.
+    const QByteArray names[] = {"_XSETTINGS_S" + QByteArray::number(screen), "_XSETTINGS_SETTINGS"};
+    xcb_intern_atom_cookie_t cookies[2];
+    for (int i = 0; i < 2; ++i)
+        cookies[i] = xcb_intern_atom(connection, 1, quint16(names[i].size()), names[i].constData());
+    xcb_atom_t atoms[2];
+    for (int i = 0; i < 2; ++i) {
+        xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection, cookies[i], nullptr);
+        atoms[i] = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+        free(reply);
+    }
+    const xcb_atom_t selection = atoms[0], property = atoms[1];
     if (selection == XCB_ATOM_NONE || property == XCB_ATOM_NONE) return {};
     xcb_get_selection_owner_reply_t* owner =
         xcb_get_selection_owner_reply(connection, xcb_get_selection_owner(connection, selection), nullptr);
