@@ -1,7 +1,10 @@
 #include "Unit1.h"
 
 #include "Commands.h"
+#include "Colours.h"
 #include "Controls.h"
+#include "Fonts.h"
+#include "WindowHints.h"
 #include "HelpEngine.h"
 #include "Lifecycle.h"
 #include "Match.h"

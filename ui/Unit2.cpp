@@ -1,5 +1,6 @@
 #include "Unit2.h"
 
+#include "Fonts.h"
 #include "ProgramState.h"
 
 TOpDialog* OpDialog = nullptr;

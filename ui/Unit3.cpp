@@ -1,6 +1,8 @@
 #include "Unit3.h"
 
+#include "Colours.h"
 #include "FloatFormat.h"
+#include "Fonts.h"
 #include "ProgramState.h"
 
 #include <QLocale>

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "Controls.h"
+#include "Form.h"
 
 class TStatBox : public Form {
     Q_OBJECT

@@ -1,5 +1,6 @@
 #include "Unit5.h"
 
+#include "Fonts.h"
 #include "ProgramState.h"
 
 #include <QRadioButton>

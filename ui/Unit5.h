@@ -5,6 +5,7 @@
 #pragma once
 
 #include "Controls.h"
+#include "Form.h"
 
 #include <cstdint>
 

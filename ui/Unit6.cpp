@@ -1,5 +1,6 @@
 #include "Unit6.h"
 
+#include "Fonts.h"
 #include "PictureLabel.h"
 
 #include <QPixmap>
@@ -13,13 +14,13 @@ const char* const kContactLines[] = {
     "Zemlok: Bulls and Hits",
     "on the Linux desktop.",
     "",
-    "Source and releases:",
-    "see the README file.",
+    "How to play: the Help",
+    "menu, or man zemlok.",
     "",
-    "Found a problem? Tell",
-    "us in the issue tracker.",
+    "Problems are reported",
+    "where you got Zemlok.",
     "",
-    "Licence: MIT (LICENSE).",
+    "Licence: MIT.",
 };
 } // namespace
 

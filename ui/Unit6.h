@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Controls.h"
+#include "Form.h"
 
 class QPlainTextEdit;
 

@@ -1,6 +1,7 @@
 // The controls layer's own rules, where Qt's widgets behave differently: the
 // dialogs' handlers are written against these rules.
 #include "Controls.h"
+#include "Form.h"
 
 #include <QApplication>
 #include <QLineEdit>

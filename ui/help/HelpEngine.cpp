@@ -1,6 +1,6 @@
 #include "HelpEngine.h"
 
-#include "Controls.h"
+#include "Fonts.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

@@ -1,6 +1,8 @@
 #include "QtPlatform.h"
 
 #include "Controls.h"
+#include "Fonts.h"
+#include "WindowHints.h"
 #include "ProgramState.h"
 
 #include <QAbstractButton>

@@ -1,6 +1,6 @@
 #include "Startup.h"
 
-#include "Controls.h"
+#include "Fonts.h"
 #include "DesktopSession.h"
 #include "HelpEngine.h"
 #include "Lifecycle.h"
