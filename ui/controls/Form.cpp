@@ -141,9 +141,36 @@ void Form::keyPressEvent(QKeyEvent* event) {
     QDialog::keyPressEvent(event);
 }
 
+namespace {
+// Enter and the keypad's Enter, with no other modifier.
+bool IsEnterKey(const QKeyEvent* key) {
+    const auto modifiers = key->modifiers() & ~Qt::KeypadModifier;
+    return (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && modifiers == Qt::NoModifier;
+}
+} // namespace
+
+// Enter is the form's OK wherever the focus is but on a push button, which
+// Enter presses (Cancel with the focus is Cancel). Qt leaves it to the
+// platform theme which keys press a focused check box or radio item:
+// GNOME's theme lists Enter with Space, so without this Enter would tick the
+// box or choose the item and leave the form open.
+bool Form::PressDefaultButton(QWidget* receiver, const QKeyEvent* key) {
+    if (!IsEnterKey(key) || qobject_cast<QPushButton*>(receiver) || receiver->window() != this) return false;
+    for (BitButton* button : findChildren<BitButton*>()) {
+        if (button->isDefault() && button->isVisible() && button->isEnabled()) {
+            button->click();
+            return true;
+        }
+    }
+    return false;
+}
+
 bool Form::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::FocusIn && watched->isWidgetType() && static_cast<QWidget*>(watched)->window() == this)
         spoken_ = static_cast<QWidget*>(watched);
+    if (event->type() == QEvent::KeyPress && watched->isWidgetType() && watched == focusWidget() &&
+        PressDefaultButton(static_cast<QWidget*>(watched), static_cast<QKeyEvent*>(event)))
+        return true;
     if (keyPreview_ && event->type() == QEvent::KeyPress && watched->isWidgetType()) {
         auto* receiver = static_cast<QWidget*>(watched);
         // A key a control ignores travels on to its parents; the form sees it

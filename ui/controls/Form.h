@@ -59,6 +59,8 @@ protected:
     bool focusNextPrevChild(bool next) override;
 
 private:
+    bool PressDefaultButton(QWidget* receiver, const QKeyEvent* key);
+
     std::vector<QWidget*> tabStops_;
     QWidget* spoken_ = nullptr; // what a screen reader took for the focus last
     std::vector<QPointer<QWidget>> described_; // the controls that carry the note
