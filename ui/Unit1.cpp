@@ -405,5 +405,7 @@ bool TForm1::event(QEvent* event) {
     if (event->type() == QEvent::WindowBlocked) SetCommandsSensitive(false);
     if (event->type() == QEvent::WindowUnblocked) SetCommandsSensitive(true);
     if (event->type() == QEvent::WindowActivate) KeepFocusOnVisibleControl();
+    // On a screen too small for the window, its client area scrolls.
+    if (event->type() == QEvent::Show) FitOnScreen(this);
     return QMainWindow::event(event);
 }

@@ -104,6 +104,7 @@ void Form::showEvent(QShowEvent* event) {
     if (!event->spontaneous()) {
         if (centreAtFirstShowing_ && !shownBefore_) CentreOuterWindow(this);
         shownBefore_ = true;
+        FitOnScreen(this);
         qApp->installEventFilter(this);
         FormActivate();
         if (activeControl_) activeControl_->setFocus(Qt::OtherFocusReason);

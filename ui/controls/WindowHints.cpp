@@ -2,6 +2,13 @@
 #include "WindowHints.h"
 
 #include <QApplication>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLayout>
+#include <QMainWindow>
+#include <QMessageBox>
+#include <QMenuBar>
+#include <QScrollArea>
 #include <QPointer>
 #include <QScreen>
 #include <QTimer>
@@ -12,6 +19,7 @@
 #include <xcb/xcb.h>
 #endif
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace {
@@ -89,9 +97,7 @@ void UseBorderHints(QWidget* window) {
     window->installEventFilter(new BorderHints(window));
 }
 
-void CentreOuterWindow(QWidget* window) {
-    QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
-    if (!screen) return;
+QMargins ExpectedFrame(const QWidget* window) {
     QMargins frame = window->windowHandle() ? window->windowHandle()->frameMargins() : QMargins();
     if (frame.isNull()) {
         // Not framed yet: the program's windows share one kind of frame.
@@ -102,6 +108,158 @@ void CentreOuterWindow(QWidget* window) {
                 break;
             }
     }
+    return frame;
+}
+
+namespace {
+QScreen* ScreenOf(const QWidget* window) {
+    return window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+}
+} // namespace
+
+namespace {
+void FitFixedOnScreen(QWidget* window, QSize room, bool resizable);
+} // namespace
+
+QSize ClientRoom(const QWidget* window) {
+    QScreen* screen = ScreenOf(window);
+    if (!screen) return window->size();
+    return screen->availableGeometry().size().shrunkBy(ExpectedFrame(window));
+}
+
+void KeepOnScreen(QWidget* window) {
+    QScreen* screen = ScreenOf(window);
+    if (!screen) return;
+    const QMargins frame = ExpectedFrame(window);
+    const QRect area = screen->availableGeometry();
+    const QRect outer = window->geometry().marginsAdded(frame); // the client area's, on the desktop
+    QPoint topLeft = outer.topLeft();
+    topLeft.setX(std::max(area.left(), std::min(topLeft.x(), area.right() + 1 - outer.width())));
+    topLeft.setY(std::max(area.top(), std::min(topLeft.y(), area.bottom() + 1 - outer.height())));
+    if (topLeft == outer.topLeft()) return;
+    // A window about to be mapped is placed by its client area; a native
+    // window's position is its client area's, framed or not.
+    const QPoint client = topLeft + QPoint(frame.left(), frame.top());
+    if (QWindow* native = window->windowHandle(); native && native->isVisible())
+        native->setPosition(client);
+    else
+        window->move(client);
+}
+
+void FitOnScreen(QWidget* window) {
+    static const QString kName = QStringLiteral("ScreenFit");
+    const QSize room = ClientRoom(window);
+    const bool resizable = window->minimumSize() != window->maximumSize();
+    if (resizable && !window->size().boundedTo(room).isEmpty()) window->resize(window->size().boundedTo(room));
+    FitFixedOnScreen(window, room, resizable);
+    if (!window->windowHandle() || !window->windowHandle()->frameMargins().isNull() ||
+        QGuiApplication::platformName() != QLatin1String("xcb"))
+        return;
+    // Measured again once the window manager has framed the window: its
+    // frame may differ from the one expected (a resizable window's has
+    // handles).
+    auto* wait = new QTimer(window);
+    wait->setInterval(10);
+    QObject::connect(wait, &QTimer::timeout, window, [window, wait, tries = 0]() mutable {
+        const bool framed = !window->windowHandle()->frameMargins().isNull();
+        if (framed && window->isVisible()) FitOnScreen(window);
+        if (framed || !window->isVisible() || ++tries >= 1000) {
+            wait->stop();
+            wait->deleteLater();
+        }
+    });
+    wait->start();
+}
+
+namespace {
+void FitFixedOnScreen(QWidget* window, QSize room, bool resizable) {
+    static const QString kName = QStringLiteral("ScreenFit");
+    if (resizable) {
+        KeepOnScreen(window);
+        return;
+    }
+    auto* mainWindow = qobject_cast<QMainWindow*>(window);
+    auto* scroll = mainWindow ? qobject_cast<QScrollArea*>(mainWindow->centralWidget())
+                              : window->findChild<QScrollArea*>(kName, Qt::FindDirectChildrenOnly);
+    if (scroll && scroll->objectName() != kName) scroll = nullptr;
+    const int menu = mainWindow && mainWindow->menuWidget() ? mainWindow->menuWidget()->sizeHint().height() : 0;
+    // The size the window has by design, with the room the menu takes.
+    const QSize design = scroll ? scroll->widget()->size() + QSize(0, menu)
+                                : (mainWindow && mainWindow->centralWidget() ? mainWindow->centralWidget()->size() +
+                                                                                   QSize(0, menu)
+                                                                             : window->size());
+    const bool whole = design.width() <= room.width() && design.height() <= room.height();
+    if (!scroll && !whole) {
+        scroll = new QScrollArea;
+        scroll->setObjectName(kName);
+        scroll->setFrameShape(QFrame::NoFrame);
+        if (mainWindow) {
+            QWidget* central = mainWindow->takeCentralWidget();
+            scroll->setWidget(central);
+            mainWindow->setCentralWidget(scroll);
+        } else {
+            auto* contents = new QWidget;
+            contents->setFixedSize(window->size());
+            const QList<QWidget*> controls = window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+            for (QWidget* control : controls) {
+                if (control->isWindow()) continue;
+                const QRect place = control->geometry();
+                const bool shown = !control->isHidden();
+                control->setParent(contents);
+                control->setGeometry(place);
+                control->setVisible(shown);
+            }
+            scroll->setParent(window);
+            scroll->setWidget(contents);
+            scroll->show();
+        }
+    }
+    const QSize fits(std::min(design.width(), room.width()), std::min(design.height(), room.height()));
+    if (scroll && mainWindow) {
+        scroll->setFixedSize(fits - QSize(0, menu));
+        // The window takes its new size now, before it is placed: a resize
+        // left for later would put back the place it had.
+        if (mainWindow->layout()) mainWindow->layout()->activate();
+    } else if (scroll) {
+        window->setFixedSize(fits);
+        scroll->setGeometry(QRect(QPoint(), fits));
+    }
+    KeepOnScreen(window);
+}
+} // namespace
+
+void FitMessageOnScreen(QMessageBox* box) {
+    const QSize room = ClientRoom(box);
+    auto* grid = qobject_cast<QGridLayout*>(box->layout());
+    // The box has just fixed its size; its controls take their places now.
+    if (grid) grid->activate();
+    auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    if ((box->width() > room.width() || box->height() > room.height()) && grid && label &&
+        grid->indexOf(label) >= 0) {
+        int row = 0, column = 0, rows = 1, columns = 1;
+        grid->getItemPosition(grid->indexOf(label), &row, &column, &rows, &columns);
+        const QSize others = box->size() - label->size();
+        grid->removeWidget(label);
+        auto* scroll = new QScrollArea(box);
+        scroll->setObjectName(QStringLiteral("ScreenFit"));
+        scroll->setFrameShape(QFrame::NoFrame);
+        scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        scroll->setWidgetResizable(true);
+        label->setWordWrap(true);
+        scroll->setWidget(label);
+        const int lines = 3 * box->fontMetrics().height();
+        scroll->setFixedSize(std::max(lines, std::min(label->width(), room.width() - others.width())),
+                             std::max(lines, std::min(label->height(), room.height() - others.height())));
+        grid->addWidget(scroll, row, column, rows, columns);
+        box->setFixedSize(box->size().boundedTo(room).expandedTo(grid->totalMinimumSize().boundedTo(room)));
+    }
+    KeepOnScreen(box);
+}
+
+void CentreOuterWindow(QWidget* window) {
+    QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    if (!screen) return;
+    const QMargins frame = ExpectedFrame(window);
     const QSize outer = window->size().grownBy(frame);
     const QRect area = screen->availableGeometry();
     const QPoint outerTopLeft(area.x() + (area.width() - outer.width()) / 2,

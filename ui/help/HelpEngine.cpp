@@ -1,6 +1,7 @@
 #include "HelpEngine.h"
 
 #include "Fonts.h"
+#include "WindowHints.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -127,9 +128,21 @@ private:
     bool truncated = false;
 };
 
+// A box whose text, however long, leaves it whole on the screen.
+class HelpBox final : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void showEvent(QShowEvent* event) override {
+        QMessageBox::showEvent(event);
+        FitMessageOnScreen(this);
+    }
+};
+
 // The engine's own message box, under its own name.
 void HelpMessage(const QString& text) {
-    QMessageBox box(QApplication::activeWindow());
+    HelpBox box(QApplication::activeWindow());
     box.setWindowModality(Qt::ApplicationModal);
     box.setWindowTitle(QStringLiteral("Help"));
     box.setIcon(QMessageBox::Warning);
@@ -320,7 +333,8 @@ public:
         layout->addLayout(buttons);
         browser = new HelpText(this);
         layout->addWidget(browser);
-        resize(480, 520);
+        // As large as the screen has room for, up to the design's size.
+        resize(QSize(480, 520).boundedTo(ClientRoom(this)));
 
         connect(contentsButton, &QPushButton::clicked, this, [this] { ShowContents(); });
         connect(backButton, &QPushButton::clicked, this, [this] { Back(); });
@@ -370,7 +384,9 @@ private:
         browser->setHtml(QStringLiteral("<h2>") + Capped(topic.heading).toHtmlEscaped() + QStringLiteral("</h2>") +
                          topic.html);
         backButton->setEnabled(history.size() > 1);
+        const bool shown = isVisible();
         show();
+        if (!shown) FitOnScreen(this);
         raise();
         activateWindow();
         // The topic has the focus, its caret at the top, so a screen reader

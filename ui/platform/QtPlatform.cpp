@@ -51,6 +51,7 @@ protected:
             grid->addItem(titleRoom_, grid->rowCount(), 0, 1, grid->columnCount());
         }
         QMessageBox::showEvent(event);
+        FitMessageOnScreen(this);
         CentreOuterWindow(this);
     }
 
