@@ -299,7 +299,11 @@ def play(player):
         if not candidates:
             raise Failure("no number fits the ratings Orca read")
     player.step("OK", ["Return"], f"That's It! You Won in {turn} Turns!")
-    player.step("OK", ["Return"], "Zemlok frame.")
+    # After the game the focus stands on the history, which Tab leaves for
+    # the picture.
+    player.step("OK", ["Return"], "Zemlok frame.", "Guess history read only text.")
+    player.step("Tab after the game", ["Tab"], "Bull's-eye image.")
+    player.step("Tab", ["Tab"], "Guess history read only text.")
     player.step("Statistics", ["alt+g", "t"], "Statistics dialog Games:1 Average:", "OK push button.")
     player.step("OK", ["Return"], "Zemlok frame.")
 

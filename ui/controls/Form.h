@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <initializer_list>
+#include <utility>
 #include <vector>
 
 // A fixed-size form shown modally (exec() or ShowModal()). FormActivate runs
@@ -60,6 +61,10 @@ protected:
 
 private:
     bool PressDefaultButton(QWidget* receiver, const QKeyEvent* key);
+    // A screen reader hears that a key did nothing here, and why.
+    void SayRefused(const QString& text);
+    void RestoreRefusedNotes();
+    std::vector<std::pair<QPointer<QWidget>, QString>> refusedNotes_; // own notes of the refusal's carriers
 
     std::vector<QWidget*> tabStops_;
     QWidget* spoken_ = nullptr; // what a screen reader took for the focus last

@@ -175,11 +175,18 @@ public:
         setTextInteractionFlags(Qt::TextBrowserInteraction | Qt::TextSelectableByKeyboard);
     }
 
-    // A screen reader hears the topic again from the top, after a link.
+    // A screen reader hears the topic again from the top, after a link,
+    // Back or Contents. Orca passes over a focus event for the object it
+    // spoke last: unless a link note was, the window is told first.
     void TellTopic() {
         if (!QAccessible::isActive() || !hasFocus()) return;
+        if (!noteSpokenLast) {
+            QAccessibleEvent window(this->window(), QAccessible::Focus);
+            QAccessible::updateAccessibility(&window);
+        }
         QAccessibleEvent focus(this, QAccessible::Focus);
         QAccessible::updateAccessibility(&focus);
+        noteSpokenLast = false;
     }
 
 protected:
@@ -192,6 +199,7 @@ protected:
             note->setAccessibleName(cursor.selectedText());
             QAccessibleEvent focus(note, QAccessible::Focus);
             QAccessible::updateAccessibility(&focus);
+            noteSpokenLast = true;
         }
         return moved;
     }
@@ -199,6 +207,7 @@ protected:
 private:
     LinkNote* notes[2];
     int turn = 0;
+    bool noteSpokenLast = false; // a link note, not the topic, was told last
 };
 
 class HelpTextAccessible final : public QAccessibleWidget, public QAccessibleTextInterface {

@@ -6,6 +6,8 @@
 #include "ProgramState.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
+#include <QKeyEvent>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDialog>
@@ -55,8 +57,28 @@ protected:
         CentreOuterWindow(this);
     }
 
+    // An Alt+letter the box has no button for is a menu command of the
+    // main window, which waits while the box is open: a screen reader hears
+    // so from the box (its button, spoken last, would be passed over).
+    void keyPressEvent(QKeyEvent* event) override {
+        if ((event->modifiers() & ~Qt::KeypadModifier) == Qt::AltModifier && event->key() >= Qt::Key_A &&
+            event->key() <= Qt::Key_Z && QAccessible::isActive()) {
+            if (!toldKept_) told_ = accessibleDescription();
+            toldKept_ = true;
+            setAccessibleDescription(QStringLiteral("The menu waits until this box is closed.") +
+                                     (told_.isEmpty() ? QString() : QLatin1Char(' ') + told_));
+            QAccessibleEvent focus(this, QAccessible::Focus);
+            QAccessible::updateAccessibility(&focus);
+            event->accept();
+            return;
+        }
+        QMessageBox::keyPressEvent(event);
+    }
+
 private:
     QSpacerItem* titleRoom_ = nullptr;
+    QString told_;          // the box's own description
+    bool toldKept_ = false;
 };
 
 } // namespace
