@@ -206,6 +206,8 @@ private slots:
     }
     void focusComesBackToAVisibleControlWhenTheHistoryWasHiddenBehindABox() {
         QFETCH(bool, withEnterGuess);
+        if (QGuiApplication::platformName() == QLatin1String("wayland"))
+            QSKIP("weston's headless backend has no seat: no window holds the keyboard focus there");
         QVERIFY(QTest::qWaitForWindowActive(Form1));
         Form1->Memo1->setEnabled(true);
         Form1->Memo1->show();

@@ -2,6 +2,7 @@
 #include "WindowHints.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLayout>
@@ -254,6 +255,23 @@ void FitMessageOnScreen(QMessageBox* box) {
         box->setFixedSize(box->size().boundedTo(room).expandedTo(grid->totalMinimumSize().boundedTo(room)));
     }
     KeepOnScreen(box);
+}
+
+int TitleRoom(const QWidget* window) {
+    QFont bold = window->font();
+    bold.setBold(true);
+    const QFontMetrics x(bold);
+    const QString title = window->windowTitle();
+    const int besideButtons = x.horizontalAdvance(title) + 4 * (x.height() + 8) + 16;
+    if (QGuiApplication::platformName() != QLatin1String("wayland")) return besideButtons;
+    // Qt's decorations centre the title as measured in the default font but
+    // draw it 14 pixels high, and cut it 5 pixels before the minimize
+    // button. Measured on weston with Qt 6.4: "Confirm" shows whole in a
+    // window 199 pixels wide and cut at 187; 8 pixels more to spare.
+    QFont drawn;
+    drawn.setPixelSize(14);
+    const int room = 2 * QFontMetrics(drawn).horizontalAdvance(title) - QFontMetrics(QFont()).horizontalAdvance(title) + 148;
+    return std::max(besideButtons, room);
 }
 
 void CentreOuterWindow(QWidget* window) {

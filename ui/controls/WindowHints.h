@@ -44,3 +44,9 @@ void FitOnScreen(QWidget* window);
 // event): a text too long for the screen is shown in a scroll area of the
 // room there is, so that the box and its buttons stand whole on the screen.
 void FitMessageOnScreen(QMessageBox* box);
+
+// The least client width at which the title bar shows a window's whole
+// title: beside an X window manager's window menu and three buttons, and,
+// on Wayland, inside Qt's own title bar, which centres the title over the
+// whole width and cuts it at its minimize button.
+int TitleRoom(const QWidget* window);

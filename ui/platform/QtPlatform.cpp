@@ -29,8 +29,8 @@ QPointer<QWidget> boxOwner;
 
 // A message box that stands in the middle of the screen rather than over
 // its parent, as the game's boxes always have. A box with a short text
-// ("You LOST!") is made wide enough for the window manager to show its
-// title beside the window menu and the title-bar buttons.
+// ("You LOST!") is made wide enough for the title bar to show its whole
+// title, on X and on Wayland.
 class CentredMessageBox final : public QMessageBox {
 public:
     explicit CentredMessageBox(QWidget* parent) : QMessageBox(parent) {
@@ -45,11 +45,7 @@ protected:
         // The box sizes itself from its layout whenever it lays itself out
         // again, so the title's room is an item of the layout.
         if (auto* grid = qobject_cast<QGridLayout*>(layout()); grid && !titleRoom_) {
-            QFont titleFont = font();
-            titleFont.setBold(true);
-            const QFontMetrics title(titleFont);
-            const int room = title.horizontalAdvance(windowTitle()) + 4 * (title.height() + 8) + 16;
-            titleRoom_ = new QSpacerItem(room, 0, QSizePolicy::Fixed, QSizePolicy::Fixed);
+            titleRoom_ = new QSpacerItem(TitleRoom(this), 0, QSizePolicy::Fixed, QSizePolicy::Fixed);
             grid->addItem(titleRoom_, grid->rowCount(), 0, 1, grid->columnCount());
         }
         QMessageBox::showEvent(event);
