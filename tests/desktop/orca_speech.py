@@ -352,7 +352,7 @@ def play(player):
     bulls, hits = score(computer, mine)
     # OK with the Bulls alone: the dialog comes back and says why.
     player.step(f"Bulls {bulls}", [str(bulls)], f"Bulls:{bulls}")
-    player.step("Enter with the Bulls alone", ["Return"], f"Comp Guess:{computer} dialog.",
+    player.step("Enter with the Bulls alone", ["Return"], f"Comp Guess:{computer} dialog", "OK push button.",
                 f"Bulls:{bulls} alone is no answer: choose the Hits too.")
     player.step(f"Bulls {bulls}", [str(bulls)], "Bulls panel.", f"{bulls}.", f"Bulls:{bulls}")
     player.step(f"Hits {hits}", [str(hits)], "Hits panel.", f"{hits}.", f"Bulls:{bulls} Hits:{hits}")
@@ -375,10 +375,11 @@ def play(player):
     player.step("Tab", ["Tab"], "The rules of Bulls and Hits link.")
     player.step("Enter", ["Return"], "The Rules of Bulls and Hits read only text.")
     # Back and Contents are heard with the topic they open.
-    player.step("Back", ["alt+b"], "Zemlok Help read only text.", "Zemlok Help.")
+    player.step("Back", ["alt+b"], "Zemlok Help")
     player.step("Tab", ["Tab"], "The rules of Bulls and Hits link.")
     player.step("Enter", ["Return"], "The Rules of Bulls and Hits read only text.")
-    player.step("Contents", ["alt+c"], "Zemlok Help read only text.", "Zemlok Help.")
+    player.step("Contents", ["alt+c"], "Zemlok Help")
+    player.step("Contents again", ["alt+c"], "Zemlok Help")
     player.step("Esc", ["Escape"], "Zemlok frame.", "Enter Guess push button.")
 
     # The match to its end, rating every guess of the computer "0 Bulls, 0

@@ -272,6 +272,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(form.get()));
         QWidget* focus = Focus();
         Press(Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QCoreApplication::processEvents();
         QVERIFY(form->isVisible());
         QCOMPARE(Focus(), focus);
         QVERIFY2(form->accessibleDescription().startsWith(heard) || focus->accessibleDescription().startsWith(heard),

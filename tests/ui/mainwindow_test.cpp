@@ -248,6 +248,24 @@ private slots:
         }
     }
 
+    // The main window's menu waits while a box is open; an Alt+letter in the
+    // box says so to a screen reader, and the box stays.
+    void menuKeyInAMessageBoxIsSaid() {
+        QString heard;
+        bool open = false;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box) return;
+            QTest::keyClick(box->focusWidget() ? box->focusWidget() : box, Qt::Key_H, Qt::AltModifier);
+            heard = box->accessibleDescription();
+            open = box->isVisible();
+            box->buttons().front()->click();
+        });
+        ShowPlainMessage(QStringLiteral("You Won!"));
+        QVERIFY(open);
+        QCOMPARE(heard, QStringLiteral("The menu waits until this box is closed."));
+    }
+
     void menuHasItsCaptionsInOrder_data() {
         QTest::addColumn<QString>("menu");
         QTest::addColumn<QString>("title");

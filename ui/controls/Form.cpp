@@ -98,10 +98,18 @@ bool Form::focusNextPrevChild(bool next) {
         if (tabStops_[static_cast<std::size_t>(i)] == focus || tabStops_[static_cast<std::size_t>(i)]->isAncestorOf(focus))
             current = i;
     if (current < 0) {
-        const bool moved = QDialog::focusNextPrevChild(next);
-        if (focusWidget() == focus && focus)
+        // With no other control to go to, Qt would give the focus to the
+        // same control again, which a screen reader passes over in silence.
+        bool other = false;
+        for (QWidget* w = focus ? focus->nextInFocusChain() : nullptr; w && w != focus && !other;
+             w = w->nextInFocusChain())
+            other = w->window() == this && w != this && w->isVisible() && w->isEnabled() &&
+                    (w->focusPolicy() & Qt::TabFocus);
+        if (focus && !other) {
             SayRefused(QStringLiteral("%1 is the only control here.").arg(AccessibleNameOf(focus)));
-        return moved;
+            return true;
+        }
+        return QDialog::focusNextPrevChild(next);
     }
     for (int step = 1; step <= count; ++step) {
         const int index = ((current + (next ? step : -step)) % count + count) % count;

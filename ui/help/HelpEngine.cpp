@@ -167,12 +167,27 @@ public:
     explicit LinkNote(QWidget* parent, int left) : QWidget(parent) { setGeometry(left, 0, 0, 0); }
 };
 
+// Stands for the topic Back or Contents has just opened, for a screen
+// reader, when the topic's text was the object it spoke last.
+class TopicNote final : public QWidget {
+public:
+    explicit TopicNote(QWidget* parent, int left) : QWidget(parent) { setGeometry(left, 0, 0, 0); }
+};
+
 class HelpText final : public QTextBrowser {
 public:
-    explicit HelpText(QWidget* parent) : QTextBrowser(parent), notes{new LinkNote(parent, 0), new LinkNote(parent, 1)} {
+    explicit HelpText(QWidget* parent)
+        : QTextBrowser(parent), notes{new LinkNote(parent, 0), new LinkNote(parent, 1)},
+          topicNotes{new TopicNote(parent, 2), new TopicNote(parent, 3)} {
         setOpenLinks(false);
         // Tab and Shift+Tab select the next and previous link, Enter follows it.
         setTextInteractionFlags(Qt::TextBrowserInteraction | Qt::TextSelectableByKeyboard);
+    }
+
+    // The topic's name, which its notes carry too.
+    void SetTopicName(const QString& name) {
+        setAccessibleName(name);
+        for (TopicNote* note : topicNotes) note->setAccessibleName(name);
     }
 
     // A screen reader hears the topic again from the top, after a link,
@@ -180,11 +195,14 @@ public:
     // spoke last: unless a link note was, the window is told first.
     void TellTopic() {
         if (!QAccessible::isActive() || !hasFocus()) return;
+        QWidget* said = this;
         if (!noteSpokenLast) {
-            QAccessibleEvent window(this->window(), QAccessible::Focus);
-            QAccessible::updateAccessibility(&window);
+            // Back or Contents, the topic's text perhaps spoken last: a note
+            // of the topic's heading stands for it, as the link notes do.
+            said = topicNotes[topicTurn];
+            topicTurn = 1 - topicTurn;
         }
-        QAccessibleEvent focus(this, QAccessible::Focus);
+        QAccessibleEvent focus(said, QAccessible::Focus);
         QAccessible::updateAccessibility(&focus);
         noteSpokenLast = false;
     }
@@ -207,7 +225,9 @@ protected:
 private:
     LinkNote* notes[2];
     int turn = 0;
-    bool noteSpokenLast = false; // a link note, not the topic, was told last
+    TopicNote* topicNotes[2];
+    int topicTurn = 0;
+    bool noteSpokenLast = false; // a link note, not the topic's text, was told last
 };
 
 class HelpTextAccessible final : public QAccessibleWidget, public QAccessibleTextInterface {
@@ -386,7 +406,7 @@ private:
     }
 
     void Render(const HelpTopic& topic) {
-        browser->setAccessibleName(Capped(topic.heading));
+        browser->SetTopicName(Capped(topic.heading));
         // Told before the text changes: Orca takes a change of text in the
         // focused text for its focus, and would then keep quiet.
         browser->TellTopic();
@@ -416,6 +436,7 @@ QAccessibleInterface* HelpWindowAccessible(const QString&, QObject* object) {
     if (auto* window = dynamic_cast<HelpViewer*>(object)) return new QAccessibleWidget(window, QAccessible::Window);
     if (auto* text = dynamic_cast<HelpText*>(object)) return new HelpTextAccessible(text);
     if (auto* note = dynamic_cast<LinkNote*>(object)) return new QAccessibleWidget(note, QAccessible::Link);
+    if (auto* note = dynamic_cast<TopicNote*>(object)) return new QAccessibleWidget(note, QAccessible::StaticText);
     return nullptr;
 }
 

@@ -58,13 +58,15 @@ protected:
     // so from the box (its button, spoken last, would be passed over).
     void keyPressEvent(QKeyEvent* event) override {
         if ((event->modifiers() & ~Qt::KeypadModifier) == Qt::AltModifier && event->key() >= Qt::Key_A &&
-            event->key() <= Qt::Key_Z && QAccessible::isActive()) {
+            event->key() <= Qt::Key_Z) {
             if (!toldKept_) told_ = accessibleDescription();
             toldKept_ = true;
             setAccessibleDescription(QStringLiteral("The menu waits until this box is closed.") +
                                      (told_.isEmpty() ? QString() : QLatin1Char(' ') + told_));
-            QAccessibleEvent focus(this, QAccessible::Focus);
-            QAccessible::updateAccessibility(&focus);
+            if (QAccessible::isActive()) {
+                QAccessibleEvent focus(this, QAccessible::Focus);
+                QAccessible::updateAccessibility(&focus);
+            }
             event->accept();
             return;
         }
