@@ -38,6 +38,8 @@ QRect OuterWindow(QWidget* window) {
     if (OnDesktop())
         (void)QTest::qWaitFor([window] { return window->windowHandle() && !window->windowHandle()->frameMargins().isNull(); },
                         5000);
+    // Under load the X server's first report of a new window can come late.
+    (void)QTest::qWaitFor([window] { return !window->frameGeometry().isEmpty(); }, 5000);
     // The window manager's last move and resize arrive after the framing.
     QTest::qWait(OnDesktop() ? 100 : 0);
     QCoreApplication::processEvents();
@@ -63,8 +65,9 @@ void VerifyWhole(QWidget* window, const QString& name) {
         QTest::qWait(20);
         outer = window->frameGeometry();
     }
-    QVERIFY2(area.contains(outer), qPrintable(QStringLiteral("%1 is %2, beyond the screen's available %3")
-                                                  .arg(name, Describe(outer), Describe(area))));
+    QVERIFY2(area.contains(outer), qPrintable(QStringLiteral("%1 is %2 (client %3), beyond the screen's available %4")
+                                                  .arg(name, Describe(outer), Describe(window->geometry()),
+                                                       Describe(area))));
     for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
         if (!button->isVisibleTo(window)) continue;
         QWidget* scroll = button->parentWidget();

@@ -21,6 +21,7 @@
 #endif
 
 #include <algorithm>
+#include <functional>
 #include <cstdlib>
 
 namespace {
@@ -120,6 +121,23 @@ QScreen* ScreenOf(const QWidget* window) {
 
 namespace {
 void FitFixedOnScreen(QWidget* window, QSize room, bool resizable);
+
+// Runs the action once the window manager has framed the window (Qt says
+// nothing when it has), if the window is still shown; gives up after ten
+// seconds.
+void WhenFramed(QWidget* window, std::function<void()> action) {
+    auto* wait = new QTimer(window);
+    wait->setInterval(10);
+    QObject::connect(wait, &QTimer::timeout, window, [window, wait, action = std::move(action), tries = 0]() mutable {
+        const bool framed = window->windowHandle() && !window->windowHandle()->frameMargins().isNull();
+        if (framed && window->isVisible()) action();
+        if (framed || !window->isVisible() || ++tries >= 1000) {
+            wait->stop();
+            wait->deleteLater();
+        }
+    });
+    wait->start();
+}
 } // namespace
 
 QSize ClientRoom(const QWidget* window) {
@@ -159,17 +177,7 @@ void FitOnScreen(QWidget* window) {
     // Measured again once the window manager has framed the window: its
     // frame may differ from the one expected (a resizable window's has
     // handles).
-    auto* wait = new QTimer(window);
-    wait->setInterval(10);
-    QObject::connect(wait, &QTimer::timeout, window, [window, wait, tries = 0]() mutable {
-        const bool framed = !window->windowHandle()->frameMargins().isNull();
-        if (framed && window->isVisible()) FitOnScreen(window);
-        if (framed || !window->isVisible() || ++tries >= 1000) {
-            wait->stop();
-            wait->deleteLater();
-        }
-    });
-    wait->start();
+    WhenFramed(window, [window] { FitOnScreen(window); });
 }
 
 namespace {
@@ -289,13 +297,5 @@ void CentreOuterWindow(QWidget* window) {
     if (!frame.isNull() || QGuiApplication::platformName() != QLatin1String("xcb")) return;
     // No window framed yet to learn the frame from: centre again once the
     // window manager has framed this one.
-    auto* wait = new QTimer(window);
-    wait->setInterval(10);
-    QObject::connect(wait, &QTimer::timeout, window, [window, wait, tries = 0]() mutable {
-        const bool framed = window->windowHandle() && !window->windowHandle()->frameMargins().isNull();
-        if (framed && window->isVisible()) CentreOuterWindow(window);
-        if (framed || !window->isVisible() || ++tries >= 200) wait->deleteLater();
-        if (framed || !window->isVisible() || tries >= 200) wait->stop();
-    });
-    wait->start();
+    WhenFramed(window, [window] { CentreOuterWindow(window); });
 }
