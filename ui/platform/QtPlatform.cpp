@@ -169,7 +169,7 @@ void QtPlatform::AttachMainWindow(const MainWindowControls& controls) {
     gBut_ = std::make_unique<Button>(controls.gBut);
 }
 
-void QtPlatform::AttachAnswerDialog(QDialog& dialog) { answerDialog_ = &dialog; }
+void QtPlatform::AttachAnswerDialog(std::function<QDialog&()> dialog) { answerDialog_ = std::move(dialog); }
 
 bool QtPlatform::Halted() const { return State.ProgramHalted; }
 
@@ -189,7 +189,7 @@ void QtPlatform::ShowMessage(const std::string& text) {
 
 void QtPlatform::ShowCompGuess() {
     if (Halted()) return;
-    answerDialog_->exec();
+    answerDialog_().exec();
 }
 
 void QtPlatform::ProcessMessages() {
