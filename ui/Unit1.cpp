@@ -423,7 +423,8 @@ bool TForm1::event(QEvent* event) {
     if (event->type() == QEvent::WindowBlocked) SetCommandsSensitive(false);
     if (event->type() == QEvent::WindowUnblocked) SetCommandsSensitive(true);
     if (event->type() == QEvent::WindowActivate) KeepFocusOnVisibleControl();
-    // On a screen too small for the window, its client area scrolls.
-    if (event->type() == QEvent::Show) FitOnScreen(this);
+    // On a screen too small for the window, its client area scrolls; looked
+    // at again when the window manager has it on the screen and active.
+    if (event->type() == QEvent::Show || event->type() == QEvent::WindowActivate) FitOnScreen(this);
     return QMainWindow::event(event);
 }

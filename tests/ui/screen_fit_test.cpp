@@ -32,6 +32,14 @@ namespace {
 
 bool OnDesktop() { return QGuiApplication::platformName() == QLatin1String("xcb"); }
 
+// The client area with the frame the window manager reports; none while it
+// reports a frame that cannot be (it does for a moment as it maps a window).
+QRect Outer(QWidget* window) {
+    const QMargins frame = window->windowHandle() ? window->windowHandle()->frameMargins() : QMargins();
+    if (frame.left() < 0 || frame.top() < 0 || frame.right() < 0 || frame.bottom() < 0) return {};
+    return window->geometry().marginsAdded(frame);
+}
+
 // The outer window, title bar and frame included, once the window manager
 // has framed it (offscreen there is no frame).
 QRect OuterWindow(QWidget* window) {
@@ -39,11 +47,11 @@ QRect OuterWindow(QWidget* window) {
         (void)QTest::qWaitFor([window] { return window->windowHandle() && !window->windowHandle()->frameMargins().isNull(); },
                         5000);
     // Under load the X server's first report of a new window can come late.
-    (void)QTest::qWaitFor([window] { return !window->frameGeometry().isEmpty(); }, 5000);
+    (void)QTest::qWaitFor([window] { return !Outer(window).isEmpty(); }, 5000);
     // The window manager's last move and resize arrive after the framing.
     QTest::qWait(OnDesktop() ? 100 : 0);
     QCoreApplication::processEvents();
-    return window->frameGeometry();
+    return Outer(window);
 }
 
 QString Describe(const QRect& r) {
@@ -63,7 +71,7 @@ void VerifyWhole(QWidget* window, const QString& name) {
     // The window manager frames and places a window in steps of its own.
     for (int i = 0; i < 100 && !area.contains(outer) && OnDesktop(); ++i) {
         QTest::qWait(20);
-        outer = window->frameGeometry();
+        outer = Outer(window);
     }
     QVERIFY2(area.contains(outer), qPrintable(QStringLiteral("%1 is %2 (client %3), beyond the screen's available %4")
                                                   .arg(name, Describe(outer), Describe(window->geometry()),

@@ -168,7 +168,10 @@ void KeepOnScreen(QWidget* window) {
 void FitOnScreen(QWidget* window) {
     static const QString kName = QStringLiteral("ScreenFit");
     const QSize room = ClientRoom(window);
-    const bool resizable = window->minimumSize() != window->maximumSize();
+    // A window whose layout fixes its size is fixed before the layout has
+    // first run too.
+    const bool resizable = window->minimumSize() != window->maximumSize() &&
+                           !(window->layout() && window->layout()->sizeConstraint() == QLayout::SetFixedSize);
     if (resizable && !window->size().boundedTo(room).isEmpty()) window->resize(window->size().boundedTo(room));
     FitFixedOnScreen(window, room, resizable);
     if (!window->windowHandle() || !window->windowHandle()->frameMargins().isNull() ||
@@ -247,7 +250,8 @@ void FitMessageOnScreen(QMessageBox* box) {
         grid->indexOf(label) >= 0) {
         int row = 0, column = 0, rows = 1, columns = 1;
         grid->getItemPosition(grid->indexOf(label), &row, &column, &rows, &columns);
-        const QSize others = box->size() - label->size();
+        const QSize text = label->size();
+        const QSize others = box->size() - text;
         grid->removeWidget(label);
         auto* scroll = new QScrollArea(box);
         scroll->setObjectName(QStringLiteral("ScreenFit"));
@@ -257,10 +261,11 @@ void FitMessageOnScreen(QMessageBox* box) {
         label->setWordWrap(true);
         scroll->setWidget(label);
         const int lines = 3 * box->fontMetrics().height();
-        scroll->setFixedSize(std::max(lines, std::min(label->width(), room.width() - others.width())),
-                             std::max(lines, std::min(label->height(), room.height() - others.height())));
+        const QSize shown(std::max(lines, std::min(text.width(), room.width() - others.width())),
+                          std::max(lines, std::min(text.height(), room.height() - others.height())));
+        scroll->setFixedSize(shown);
         grid->addWidget(scroll, row, column, rows, columns);
-        box->setFixedSize(box->size().boundedTo(room).expandedTo(grid->totalMinimumSize().boundedTo(room)));
+        box->setFixedSize((shown + others).boundedTo(room));
     }
     KeepOnScreen(box);
 }

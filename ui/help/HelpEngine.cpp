@@ -138,6 +138,11 @@ protected:
         QMessageBox::showEvent(event);
         FitMessageOnScreen(this);
     }
+    // The box lays itself out again now and then; it stays whole.
+    void resizeEvent(QResizeEvent* event) override {
+        QMessageBox::resizeEvent(event);
+        if (isVisible()) KeepOnScreen(this);
+    }
 };
 
 // The engine's own message box, under its own name.

@@ -53,6 +53,13 @@ protected:
         CentreOuterWindow(this);
     }
 
+    // The box lays itself out again now and then (its text, its font);
+    // wherever it was placed, it stays whole on the screen.
+    void resizeEvent(QResizeEvent* event) override {
+        QMessageBox::resizeEvent(event);
+        if (isVisible()) KeepOnScreen(this);
+    }
+
     // An Alt+letter the box has no button for is a menu command of the
     // main window, which waits while the box is open: a screen reader hears
     // so from the box (its button, spoken last, would be passed over).
