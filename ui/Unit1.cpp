@@ -6,6 +6,7 @@
 #include "Fonts.h"
 #include "WindowHints.h"
 #include "HelpEngine.h"
+#include "Language.h"
 #include "Lifecycle.h"
 #include "Match.h"
 #include "PictureLabel.h"
@@ -157,26 +158,26 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& caption, QRe
 
 TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("Zemlok"));
+    setWindowTitle(Tr(Msg::MainTitle));
     setWindowIcon(ProgramIcon());
     setFont(SystemFont());
 
     MainMenu1 = new QMenuBar(this);
     MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
     setMenuBar(MainMenu1);
-    File1 = MainMenu1->addMenu(QStringLiteral("&Game"));
+    File1 = MainMenu1->addMenu(Tr(Msg::MenuGame));
     File1->setObjectName(QStringLiteral("File1"));
-    Help1 = MainMenu1->addMenu(QStringLiteral("&Help"));
+    Help1 = MainMenu1->addMenu(Tr(Msg::MenuHelp));
     Help1->setObjectName(QStringLiteral("Help1"));
-    StartGame1 = File1->addAction(QStringLiteral("&Start Game"));
+    StartGame1 = File1->addAction(Tr(Msg::StartGame));
     N1 = File1->addSeparator();
-    Statistics1 = File1->addAction(QStringLiteral("S&tatistics"));
-    Options1 = File1->addAction(QStringLiteral("&Options..."));
+    Statistics1 = File1->addAction(Tr(Msg::Statistics));
+    Options1 = File1->addAction(Tr(Msg::Options));
     N2 = File1->addSeparator();
-    Exit1 = File1->addAction(QStringLiteral("E&xit"));
-    Contents1 = Help1->addAction(QStringLiteral("&Help"));
+    Exit1 = File1->addAction(Tr(Msg::Exit));
+    Contents1 = Help1->addAction(Tr(Msg::HelpContents));
     N3 = Help1->addSeparator();
-    AboutZemlok1 = Help1->addAction(QStringLiteral("&About Zemlok"));
+    AboutZemlok1 = Help1->addAction(Tr(Msg::AboutZemlok));
     StartGame1->setObjectName(QStringLiteral("StartGame1"));
     N1->setObjectName(QStringLiteral("N1"));
     Statistics1->setObjectName(QStringLiteral("Statistics1"));
@@ -195,22 +196,22 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     setCentralWidget(client);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
-    Label1 = MakeLabel(client, "Label1", QStringLiteral("Label1"), {21, 23, 45, 16});
+    Label1 = MakeLabel(client, "Label1", Tr(Msg::TurnPlaceholder), {21, 23, 45, 16});
     Label1->setEnabled(false);
-    Label1->setAccessibleDescription(QStringLiteral("The turn of the game"));
+    Label1->setAccessibleDescription(Tr(Msg::TurnDescription));
 
     // The 56 x 56 picture, unscaled at the top left, sharp at any scale.
     Image1 = new PictureLabel(Image1Picture(), QSize(56, 56), PictureLabel::Draw::Now, client);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(152, 8, 65, 65);
     Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Image1->setAccessibleName(QStringLiteral("Bull's-eye"));
-    Image1->setAccessibleDescription(QStringLiteral("The program's picture: a dart in a bull's-eye"));
+    Image1->setAccessibleName(Tr(Msg::PictureName));
+    Image1->setAccessibleDescription(Tr(Msg::PictureDescription));
 
     Memo1 = new HistoryBox(client);
     Memo1->setObjectName(QStringLiteral("Memo1"));
-    Memo1->setAccessibleName(QStringLiteral("Guess history"));
-    Memo1->setAccessibleDescription(QStringLiteral("Your guesses in this game, one a line, each with its Hits and Bulls"));
+    Memo1->setAccessibleName(Tr(Msg::HistoryName));
+    Memo1->setAccessibleDescription(Tr(Msg::HistoryDescription));
     Memo1->setGeometry(16, 64, 177, 198);
     Memo1->setFrameShape(QFrame::NoFrame);
     Memo1->setReadOnly(true);
@@ -221,7 +222,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     Memo1->setEnabled(false);
     Memo1->setVisible(false);
 
-    GBut = new QPushButton(QStringLiteral("Enter Guess"), client);
+    GBut = new QPushButton(Tr(Msg::EnterGuess), client);
     GBut->setObjectName(QStringLiteral("GBut"));
     GBut->setGeometry(56, 280, 99, 33);
     // Enter presses the focused button, as Space does.
@@ -232,12 +233,12 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     setTabOrder(Memo1, GBut);
     new ShowWatcher(GBut, [this] { DescribeGuessButton(); });
 
-    Label2 = MakeLabel(client, "Label2", QStringLiteral("Thinking"), {26, 290, 56, 16});
+    Label2 = MakeLabel(client, "Label2", Tr(Msg::Thinking), {26, 290, 56, 16});
     Label2->setEnabled(false);
     Label2->setVisible(false);
-    Label3 = MakeLabel(client, "Label3", QStringLiteral("Label3"), {130, 290, 65, 17});
+    Label3 = MakeLabel(client, "Label3", Tr(Msg::ProgressPlaceholder), {130, 290, 65, 17});
     Label3->setEnabled(false);
-    Label3->setAccessibleDescription(QStringLiteral("How much of its thinking the computer has done"));
+    Label3->setAccessibleDescription(Tr(Msg::ProgressDescription));
     Label3->setVisible(false);
 
     ConnectCommand(StartGame1, &TForm1::StartGame1Click);
@@ -282,7 +283,7 @@ void TForm1::GButClick() {
 }
 
 void TForm1::DescribeGuessButton(const QString& note) {
-    GBut->setAccessibleDescription(note.isEmpty() ? Label1->text() : note + QLatin1Char(' ') + Label1->text());
+    GBut->setAccessibleDescription(note.isEmpty() ? Label1->text() : Tr(Msg::NoteAndTurn, {note, Label1->text()}));
 }
 
 void TForm1::AboutZemlok1Click() { AboutBox->exec(); }

@@ -51,7 +51,7 @@ inline QString Name(const QWidget* w) {
 }
 
 // The longest rating line the history can hold.
-inline const std::string kWidestRating = "9876 Hits:0 Bulls:4";
+inline const Text kWidestRating(Msg::HistoryLine, {"9876", "0", "4"}); // 9876 Hits:0 Bulls:4
 
 inline void ShowHistory(int lines) {
     Ui().Memo1().Clear();
@@ -65,7 +65,7 @@ inline void ShowHistory(int lines) {
 // The main window as a game leaves it: the history shown, the turn caption
 // at its longest.
 inline void GameRunning() {
-    Ui().Label1().SetCaption("Turn Number:99");
+    Ui().Label1().SetCaption(Text(Msg::TurnNumber, {"99"}));
     Ui().Label1().SetEnabled(true);
     Ui().Memo1().SetEnabled(true);
     Ui().Memo1().SetVisible(true);
@@ -82,7 +82,7 @@ inline void EndGame() {
     }
     Ui().GBut().SetVisible(false);
     Ui().GBut().SetEnabled(false);
-    Ui().Label1().SetCaption("Label1");
+    Ui().Label1().SetCaption(Text(Msg::TurnPlaceholder));
     Ui().Label1().SetEnabled(false);
 }
 
@@ -92,8 +92,8 @@ inline void PlayersTurn() {
 }
 
 inline void Thinking() {
-    Ui().Label2().SetCaption("Thinking");
-    Ui().Label3().SetCaption("100%");
+    Ui().Label2().SetCaption(Text(Msg::Thinking));
+    Ui().Label3().SetCaption(Text(Msg::Percent, {"100"}));
     for (LabelControl* label : {&Ui().Label2(), &Ui().Label3()}) {
         label->SetVisible(true);
         label->SetEnabled(true);

@@ -408,7 +408,7 @@ private slots:
         QPlainTextEdit* memo = Form1->Memo1;
         Ui().Memo1().Clear();
         for (int lines = 1; lines <= 30; ++lines) {
-            Ui().Memo1().AddLine(std::to_string(1000 + lines) + " Hits:0 Bulls:4");
+            Ui().Memo1().AddLine(Text(Msg::HistoryLine, {std::to_string(1000 + lines), "0", "4"}));
             Ui().Memo1().SetScrollBars(Ui().Memo1().LineCount() <= 11 ? ScrollStyle::ssNone : ScrollStyle::ssVertical);
             Ui().ProcessMessages();
             const QRect view = memo->viewport()->rect();

@@ -3,6 +3,7 @@
 #include "Fonts.h"
 #include "DesktopSession.h"
 #include "HelpEngine.h"
+#include "Language.h"
 #include "Lifecycle.h"
 #include "PlatformChoice.h"
 #include "ProgramIcon.h"
@@ -41,6 +42,8 @@ void KeepApplicationOnWayland(std::unique_ptr<QApplication> application) {
 
 void CreateProgram(QtPlatform& platform) {
     InstallPlatform(&platform);
+    // The player's language, and Qt's own texts in it, before any window.
+    InstallLanguage();
     InitProgramState();
     QApplication::setApplicationName(QStringLiteral("Zemlok"));
     QApplication::setApplicationVersion(QStringLiteral(ZEMLOK_VERSION));

@@ -251,7 +251,7 @@ void ShowForPicture(const QString& window) {
         });
     } else if (window == "message-box") {
         scenario.atBox = ready;
-        Later([] { Ui().ShowMessage("Computer Guess Is:5079"); });
+        Later([] { Ui().ShowMessage(Text(Msg::ComputerGuessIs, {"5079"})); });
     } else {
         QDialog* dialog = window == "options" ? static_cast<QDialog*>(OpDialog)
                           : window == "statistics" ? static_cast<QDialog*>(StatBox)
