@@ -24,6 +24,7 @@ cmake_path(ABSOLUTE_PATH ZEMLOK_INSTALL_BINDIR BASE_DIRECTORY /prefix OUTPUT_VAR
 cmake_path(ABSOLUTE_PATH ZEMLOK_INSTALL_DATADIR BASE_DIRECTORY /prefix OUTPUT_VARIABLE zemlok_datadir)
 file(RELATIVE_PATH zemlok_datadir_from_program ${zemlok_bindir} ${zemlok_datadir})
 target_compile_definitions(zemlok_help PRIVATE ZEMLOK_DATADIR_FROM_PROGRAM="${zemlok_datadir_from_program}")
+target_compile_definitions(zemlok_language PRIVATE ZEMLOK_DATADIR_FROM_PROGRAM="${zemlok_datadir_from_program}")
 
 # Installed as built: stripping and the debug symbols' own package are the
 # packager's business (dh_strip).
