@@ -48,7 +48,7 @@ constexpr CatalogueEntry kCatalogue[] = {
     {Msg::ComputerOpponent, ZEMLOK_TEXT("Options", "Computer Opponent", "Check box: a match against the computer, else the solo game."), false},
     {Msg::Analyze, ZEMLOK_TEXT("Options", "Analyze", "Check box."), false},
     {Msg::ComputerType, ZEMLOK_TEXT("Options", "Computer Type", "Group of three choices."), false},
-    {Msg::Beginner, ZEMLOK_TEXT("Options", "Beginner ", "Computer Type; the English text ends with a space."), false},
+    {Msg::Beginner, ZEMLOK_TEXT("Options", "Beginner ", "Computer Type. (The English text ends with a space; a translation need not.)"), false},
     {Msg::Master, ZEMLOK_TEXT("Options", "Master", "Computer Type."), false},
     {Msg::DeepThought, ZEMLOK_TEXT("Options", "Deep Thought", "Computer Type."), false},
     {Msg::Order, ZEMLOK_TEXT("Options", "Order", "Group: who starts each match."), false},
