@@ -158,6 +158,39 @@ private slots:
                  qPrintable("the start-up did not return 0:\n  " + transcript));
     }
 
+    // The program speaks the desktop's language as Qt reads it: LANGUAGE's
+    // list first, else LC_ALL, LC_MESSAGES, LANG; the first language that is
+    // English or has a translation wins, and none of them means English.
+    void followsTheDesktopsLanguage_data() {
+        QTest::addColumn<QStringList>("variables"); // NAME=value, the others unset
+        QTest::addColumn<QStringList>("seen");
+        const QStringList english{"That's It! You Won in 1 Turns!", "box Confirm: Really Quit?"};
+        const QStringList german{"Geschafft! Du hast in 1 Runde gewonnen!", "box Bestätigen: Wirklich beenden?"};
+        QTest::newRow("C") << QStringList{"LANG=C"} << english;
+        QTest::newRow("nothing set") << QStringList{} << english;
+        QTest::newRow("LANG") << QStringList{"LANG=de_DE.UTF-8"} << german;
+        QTest::newRow("LC_MESSAGES over LANG") << QStringList{"LANG=en_GB.UTF-8", "LC_MESSAGES=de_AT.UTF-8"} << german;
+        QTest::newRow("LC_ALL over LC_MESSAGES") << QStringList{"LC_MESSAGES=en_US.UTF-8", "LC_ALL=de_CH.UTF-8"} << german;
+        QTest::newRow("LANGUAGE over LC_ALL") << QStringList{"LC_ALL=en_US.UTF-8", "LANGUAGE=de"} << german;
+        QTest::newRow("LANGUAGE's next language") << QStringList{"LANG=ja_JP.UTF-8", "LANGUAGE=ja:de"} << german;
+        QTest::newRow("English before German") << QStringList{"LANG=de_DE.UTF-8", "LANGUAGE=en_GB:de"} << english;
+        QTest::newRow("no translation") << QStringList{"LANG=xx_YY.UTF-8"} << english;
+    }
+
+    void followsTheDesktopsLanguage() {
+        QFETCH(QStringList, variables);
+        QFETCH(QStringList, seen);
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) environment.remove(QString::fromLatin1(name));
+        for (const QString& variable : variables)
+            environment.insert(variable.section(QLatin1Char('='), 0, 0), variable.section(QLatin1Char('='), 1));
+        const Run run = RunScenario(QStringLiteral("exit-yes-between-games"), environment);
+        const QString transcript = run.lines.join(QStringLiteral("\n  "));
+        QVERIFY2(run.exitCode == 0, qPrintable(QStringLiteral("exit code %1:\n  ").arg(run.exitCode) + transcript));
+        for (const QString& line : seen)
+            QVERIFY2(Find(run.lines, line) >= 0, qPrintable("never saw \"" + line + "\"; it showed:\n  " + transcript));
+    }
+
     // The session's SIGTERM (a logout), SIGINT and SIGHUP end the program as
     // the main window's close does, at whatever moment they come: exit code
     // 0, within a second, and no box or dialog after them.
