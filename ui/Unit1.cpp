@@ -12,6 +12,7 @@
 #include "PictureLabel.h"
 #include "ProgramIcon.h"
 #include "ProgramState.h"
+#include "TextFit.h"
 #include "QtPlatform.h"
 #include "Unit2.h"
 #include "Unit3.h"
@@ -248,6 +249,14 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     ConnectCommand(Contents1, &TForm1::Contents1Click);
     ConnectCommand(AboutZemlok1, &TForm1::AboutZemlok1Click);
     connect(GBut, &QPushButton::clicked, this, &TForm1::GButClick);
+
+    // The texts the game shows later, at their longest, have room too.
+    Label1->setProperty(kWidestTexts, QStringList{Tr(Msg::TurnNumber, {QStringLiteral("99")})});
+    Label3->setProperty(kWidestTexts, QStringList{Tr(Msg::Percent, {QStringLiteral("100")})});
+    Memo1->setProperty(kWidestTexts, QStringList{Tr(Msg::HistoryLine, {QStringLiteral("9876"), QStringLiteral("0"),
+                                                                       QStringLiteral("4")})});
+    Memo1->setProperty(kMayScroll, true);
+    FitToTexts(client);
 
     // A fixed single border: minimize and close, no maximize.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |

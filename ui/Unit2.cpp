@@ -1,6 +1,7 @@
 #include "Unit2.h"
 
 #include "Fonts.h"
+#include "TextFit.h"
 #include "Language.h"
 #include "ProgramState.h"
 
@@ -39,6 +40,7 @@ TOpDialog::TOpDialog(QWidget* parent) : Form(parent) {
     connect(CompOppR, &CheckBox::Click, this, &TOpDialog::CompOppRClick);
     connect(AnalyzeR, &CheckBox::Click, this, &TOpDialog::AnalyzeRClick);
     connect(OKBtn, &BitButton::Click, this, &TOpDialog::OKBtnClick);
+    FitToTexts(this);
 }
 
 void TOpDialog::FormActivate() {

@@ -3,6 +3,7 @@
 #include "Colours.h"
 #include "FloatFormat.h"
 #include "Fonts.h"
+#include "TextFit.h"
 #include "Language.h"
 #include "ProgramState.h"
 
@@ -57,6 +58,7 @@ TStatBox::TStatBox(QWidget* parent) : Form(parent) {
         (*l.label)->hide();
     }
     SetActiveControl(OKButton);
+    FitToTexts(this);
 }
 
 void TStatBox::FormActivate() {

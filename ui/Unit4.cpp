@@ -1,6 +1,7 @@
 #include "Unit4.h"
 
 #include "Fonts.h"
+#include "TextFit.h"
 #include "Language.h"
 #include "ProgramState.h"
 
@@ -42,6 +43,7 @@ TGuessDlg::TGuessDlg(QWidget* parent) : Form(parent) {
     connect(RadioGroup4, &RadioGroup::Click, this, &TGuessDlg::RadioGroup4Click);
     connect(OKBtn, &BitButton::Click, this, &TGuessDlg::OKBtnClick);
     connect(CancelBtn, &BitButton::Click, this, &TGuessDlg::CancelBtnClick);
+    FitToTexts(this);
 }
 
 RadioGroup* TGuessDlg::Row(int n) const {

@@ -1,6 +1,7 @@
 #include "Unit5.h"
 
 #include "Fonts.h"
+#include "TextFit.h"
 #include "Language.h"
 #include "ProgramState.h"
 
@@ -40,6 +41,7 @@ TCompGuess::TCompGuess(QWidget* parent) : Form(parent) {
     connect(RadioGroup2, &RadioGroup::Click, this, &TCompGuess::RadioGroup2Click);
     connect(OKBtn, &BitButton::Click, this, &TCompGuess::OKBtnClick);
     connect(CancelBtn, &BitButton::Click, this, &TCompGuess::CancelBtnClick);
+    FitToTexts(this);
 }
 
 void TCompGuess::FormActivate() {

@@ -1,6 +1,7 @@
 #include "Unit6.h"
 
 #include "Fonts.h"
+#include "TextFit.h"
 #include "Language.h"
 #include "PictureLabel.h"
 
@@ -69,4 +70,5 @@ TAboutBox::TAboutBox(QWidget* parent) : Form(parent) {
     OKButton->setGeometry(136, 224, 77, 27);
     OKButton->setFont(DialogFont());
     SetActiveControl(OKButton);
+    FitToTexts(this);
 }

@@ -275,7 +275,10 @@ public:
                       metrics.horizontalAdvance(group->title()) + 16);
             } else if (auto* label = qobject_cast<QLabel*>(w)) {
                 if (!label->text().isEmpty() && !Qt::mightBeRichText(label->text()))
-                    TextAt(shot, w, label->text(), label->contentsRect().translated(at), int(label->alignment()));
+                    // A label aligns its text by the text's own direction.
+                    TextAt(shot, w, label->text(), label->contentsRect().translated(at),
+                           int(QStyle::visualAlignment(label->text().isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight,
+                                                       label->alignment())));
             } else if (auto* memo = qobject_cast<QPlainTextEdit*>(w)) {
                 MemoText(shot, memo);
             }
@@ -328,7 +331,8 @@ private:
         const QPoint at = w->mapTo(window_, QPoint(0, 0));
         const QRect indicator = w->style()->subElementRect(indicatorElement, &option, w).translated(at);
         const QRect contents = w->style()->subElementRect(contentsElement, &option, w).translated(at);
-        TextAt(shot, w, option.text, contents, Qt::AlignLeft | Qt::AlignVCenter);
+        // Right to left, the text stands at the contents' right end.
+        TextAt(shot, w, option.text, contents, QStyle::visualAlignment(option.direction, Qt::AlignLeft | Qt::AlignVCenter));
         const qreal ratio = shot.Ratio();
         const QPointF centre = QRectF(indicator).center();
         double edge = 1e9;
@@ -508,6 +512,7 @@ private slots:
         if (qgetenv("QT_QPA_PLATFORMTHEME") == "gtk3" && qgetenv("GTK_THEME").endsWith(":dark"))
             QVERIFY2(platformPalette.color(QPalette::Window).lightness() < 128,
                      "the GTK platform theme gave no dark palette (is qt6-gtk-platformtheme installed?)");
+        UseTestTranslation();
         platform = std::make_unique<QtPlatform>();
         CreateProgram(*platform);
         Form1->show();
@@ -567,9 +572,9 @@ private slots:
         QTest::addColumn<QString>("text"); // empty: the Exit confirmation
         for (const auto& palette : Palettes(QApplication::palette()))
             for (const char* style : {"Fusion", "Windows"}) {
-                for (const QString& text : kMessages)
-                    QTest::addRow("%s, %s, %s", qPrintable(palette.name), style, qPrintable(text))
-                        << palette.name << style << text;
+                for (const Message& message : Messages())
+                    QTest::addRow("%s, %s, %s", qPrintable(palette.name), style, message.name.c_str())
+                        << palette.name << style << message.text;
                 QTest::addRow("%s, %s, Really Quit?", qPrintable(palette.name), style) << palette.name << style
                                                                                        << QString();
             }

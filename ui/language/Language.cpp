@@ -84,6 +84,11 @@ bool UseTranslationFile(const QString& path) {
     return true;
 }
 
+bool TranslationLoaded() {
+    ChooseIfNotChosen();
+    return !Current().program.isEmpty();
+}
+
 void InstallLanguage() {
     ChooseIfNotChosen();
     Translations& current = Current();

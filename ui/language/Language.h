@@ -37,6 +37,9 @@ QString UseDesktopLanguage();
 // pseudo-translation of the layout audits). False where it cannot be read.
 bool UseTranslationFile(const QString& path);
 
+// True where a translation is in use: the windows may need more room.
+bool TranslationLoaded();
+
 // Once the application exists: Qt's own texts in the same language, and
 // the windows laid out right to left where the translation says so.
 void InstallLanguage();
