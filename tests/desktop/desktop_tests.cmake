@@ -20,3 +20,8 @@ zemlok_desktop_test(desktop_accessibility A11Y COMMAND $<TARGET_FILE:accessibili
 zemlok_desktop_test(orca_speech A11Y
   COMMAND ${ZEMLOK_SYSTEM_PYTHON} ${PROJECT_SOURCE_DIR}/tests/desktop/orca_speech.py $<TARGET_FILE:zemlok>)
 set_tests_properties(orca_speech PROPERTIES RUN_SERIAL TRUE)
+# Once more with the program in German: the turn, the guess so far, a
+# refusal, a rating and a match's end, as a German player hears them.
+zemlok_desktop_test(orca_speech_de A11Y
+  COMMAND ${ZEMLOK_SYSTEM_PYTHON} ${PROJECT_SOURCE_DIR}/tests/desktop/orca_speech.py --language de $<TARGET_FILE:zemlok>)
+set_tests_properties(orca_speech_de PROPERTIES RUN_SERIAL TRUE)

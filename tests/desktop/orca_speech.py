@@ -10,6 +10,10 @@ speaks), then one turn of a match; Statistics, About and Help are opened and
 Exit is confirmed.
 
     orca_speech.py <program>      (run by tests/desktop/xsession.sh --a11y)
+    orca_speech.py --language de <program>
+                                  the program in German (Orca itself in
+                                  English): one match, its turn, the guess so
+                                  far, a refusal, a rating and its ending
 
 Prints what Orca said at each step. Exit code 0 when every step was heard
 as it must be, 1 on the first that was not, 77 (skipped) when Orca,
@@ -176,10 +180,14 @@ class Orca:
 
 
 class Player:
-    def __init__(self, orca, program):
+    def __init__(self, orca, program, language=None):
         self.orca = orca
         orca.mark()
         env = dict(orca.env)
+        if language:
+            for name in ("LC_ALL", "LC_MESSAGES"):
+                env.pop(name, None)
+            env.update(LANGUAGE=language, LANG=f"{language}_DE.UTF-8" if language == "de" else f"{language}.UTF-8")
         suppressions = os.path.join(os.path.dirname(os.path.abspath(__file__)), "orca_lsan.supp")
         env["LSAN_OPTIONS"] = ":".join(filter(None, [env.get("LSAN_OPTIONS"), f"suppressions={suppressions}"]))
         self.process = subprocess.Popen([program], env=env)
@@ -347,9 +355,64 @@ def play(player):
         raise Failure(f"the program ended with code {code}")
 
 
+def open_menu(player, keys, item):
+    """Alt and a menu's letter; waits until Orca has the menu's first item."""
+    orca = player.orca
+    orca.settle()
+    orca.mark()
+    subprocess.run(["xdotool", "key", keys], check=True)
+    deadline = time.monotonic() + TIMEOUT
+    while not any(f"{item}." in line for line in orca.spoken[orca.heard_from:]) and not any(
+            at >= orca.heard_from and what == f"menu item | {item}" for at, what in orca.quiet_focus):
+        if time.monotonic() > deadline:
+            raise Failure(f"the menu was not heard; Orca said {orca.spoken[orca.heard_from:]!r}")
+        time.sleep(POLL)
+        orca._read()
+    print(f"{keys}: {' | '.join(orca.spoken[orca.heard_from:])}", flush=True)
+
+
+GERMAN_RATING = re.compile(r"(\d{4}) Kühe:(\d) Bullen:(\d)")
+
+
+def play_german(player):
+    """One match in German: the player starts; the computer's first guess
+    is rated four Bulls, so the player has lost."""
+    open_menu(player, "alt+s", "Spiel starten")
+    player.step("Spiel starten", ["s"], "Tipp eingeben push button.", "Runde:1.")
+    player.step("Tipp eingeben", ["Return"], "Dein Tipp:XXXX dialog.", "OK push button.")
+    player.step("digit 1", ["1"], "Dein Tipp:1XXX")
+    player.step("digit 1 again", ["1"], "Abgelehnt: 1 ist schon im Tipp. Dein Tipp:1XXX")
+    for position in range(2, 5):
+        key = "1234"[position - 1]
+        player.step(f"digit {key}", [key], "Dein Tipp:" + "1234"[:position] + "X" * (4 - position))
+    heard = player.step("Enter", ["Return"], "alert zemlok.", "Kühe:", "OK push button.")
+    if not any(GERMAN_RATING.search(line) and GERMAN_RATING.search(line).group(1) == "1234" for line in heard):
+        raise Failure(f"no German rating of 1234 in {heard!r}")
+    heard = player.step("OK", ["Return"], "alert zemlok.", "Tipp des Computers:")
+    computer = next(m.group(1) for m in map(re.compile(r"Tipp des Computers:(\d{4})").search, heard) if m)
+    player.step("OK", ["Return"], f"PC-Tipp:{computer} dialog.", "OK push button.")
+    player.step("Bulls 4", ["4"], "Bullen panel.", "4.", "Bullen:4")
+    player.step("Hits 0", ["0"], "Kühe panel.", "0.", "Bullen:4 Kühe:0")
+    player.step("Enter", ["Return"], "alert zemlok.", "Du hast VERLOREN!")
+    player.step("OK", ["Return"], "alert zemlok.", "Meine Zahl war:")
+    player.step("OK", ["Return"], "Zemlok frame.")
+    open_menu(player, "alt+s", "Spiel starten")
+    player.step("Beenden", ["b"], "alert Bestätigen.", "Wirklich beenden?", "Ja push button.")
+    player.orca.mark()
+    subprocess.run(["xdotool", "key", "Return"], check=True)
+    code = player.finish()
+    print(f"exit {code}")
+    if code != 0:
+        raise Failure(f"the program ended with code {code}")
+
+
 def main():
-    if len(sys.argv) != 2:
-        print("usage: orca_speech.py <program>", file=sys.stderr)
+    language = None
+    if len(sys.argv) == 4 and sys.argv[1] == "--language":
+        language = sys.argv[2]
+        del sys.argv[1:3]
+    if len(sys.argv) != 2 or language not in (None, "de"):
+        print("usage: orca_speech.py [--language de] <program>", file=sys.stderr)
         return 2
     for tool in ("orca", "xdotool"):
         if not shutil.which(tool):
@@ -365,8 +428,11 @@ def main():
     started = time.monotonic()
     try:
         orca = Orca(work)
-        player = Player(orca, sys.argv[1])
-        play(player)
+        player = Player(orca, sys.argv[1], language)
+        if language:
+            play_german(player)
+        else:
+            play(player)
         print(f"orca_speech: every step heard in {time.monotonic() - started:.1f}s")
         return 0
     except Failure as failure:
