@@ -1,33 +1,31 @@
 #!/bin/sh
-# Start-up time of Zemlok to its main window shown, against the smallest Qt
-# Widgets program that shows one empty window (bench/startup_times.py), and
-# the peak resident memory of a running match (Deep Thought, four turns
-# played, waiting for the fifth guess).
+# What the player sees of Zemlok's start-up: the main window mapped and its
+# first frame painted, against a window built like it from Qt's widgets
+# alone and an empty QMainWindow (bench/startup_frame.py), and the peak
+# resident memory of a running match (Deep Thought, four turns played,
+# waiting for the fifth guess).
 #   bench/startup.sh [build folder] [runs]      (default: build 30)
-# Runs on the offscreen platform, on a bare virtual X display when xvfb-run
-# is installed (no window manager, no session bus: both programs' first
-# window then waits for libdbus to look for a bus through dbus-launch), and
-# on a virtual desktop with openbox and a session bus
-# (tests/desktop/xsession.sh), as a player's desktop has.
+# Runs on a virtual desktop with openbox and a session bus
+# (tests/desktop/xsession.sh), as a player's desktop has, which decides;
+# then, shown only, on a bare virtual X display (no window manager, no
+# session bus: libdbus then looks for a bus through dbus-launch) when
+# xvfb-run is installed.
 set -eu
 cd "$(dirname "$0")/.."
 build=${1:-build}
 runs=${2:-30}
+frame="$build/bench/zemlok_startup_frame"
 driver="$build/tests/ui/zemlok_driver"
-[ -x "$driver" ] || { echo "build $driver first" >&2; exit 2; }
+[ -x "$frame" ] && [ -x "$driver" ] || { echo "build $frame and $driver first" >&2; exit 2; }
 
-# On the offscreen platform the comparison is shown only; an X display, the
-# platform players use, decides the 1.3 limit when xvfb-run is there.
 status=0
-QT_QPA_PLATFORM=offscreen python3 bench/startup_times.py "$driver" "$runs" || status=$?
+sh tests/desktop/xsession.sh -- env ZEMLOK_BENCH_LABEL="X, openbox, session bus" \
+    python3 bench/startup_frame.py "$frame" "$runs" 2>/dev/null || status=$?
 if command -v xvfb-run >/dev/null; then
-    status=0
-    xvfb-run -a -s "-screen 0 1024x768x24" env QT_QPA_PLATFORM=xcb \
-        python3 bench/startup_times.py "$driver" "$runs" 2>/dev/null || status=$?
+    env -u DBUS_SESSION_BUS_ADDRESS xvfb-run -a -s "-screen 0 1280x1024x24" \
+        env QT_QPA_PLATFORM=xcb ZEMLOK_BENCH_LABEL="bare X, no session bus" \
+        python3 bench/startup_frame.py "$frame" "$runs" 2>/dev/null || true
 fi
-# Shown only, as offscreen.
-ZEMLOK_BENCH_LABEL="xcb+desktop" sh tests/desktop/xsession.sh -- \
-    python3 bench/startup_times.py "$driver" "$runs" 2>/dev/null || true
 
 fifo=$(mktemp -u)
 mkfifo "$fifo"

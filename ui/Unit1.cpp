@@ -276,18 +276,23 @@ void TForm1::Exit1Click() {
 void TForm1::Options1Click() {
     Ui().ProcessMessages();
     if (!OptionsAllowed()) return;
+    MakeDialogs();
     OpDialog->exec();
 }
 
 void TForm1::StartGame1Click() { StartGame(); }
 
-void TForm1::Statistics1Click() { StatBox->exec(); }
+void TForm1::Statistics1Click() {
+    MakeDialogs();
+    StatBox->exec();
+}
 
 void TForm1::GButClick() {
     // The rating box of a guess stands while the button is still shown.
     if (ModalOpen()) return;
     GuessButtonPressed();
     DescribeGuessButton();
+    MakeDialogs();
     GuessDlg->exec();
 }
 
@@ -295,7 +300,20 @@ void TForm1::DescribeGuessButton(const QString& note) {
     GBut->setAccessibleDescription(note.isEmpty() ? Label1->text() : Tr(Msg::NoteAndTurn, {note, Label1->text()}));
 }
 
-void TForm1::AboutZemlok1Click() { AboutBox->exec(); }
+void TForm1::AboutZemlok1Click() {
+    MakeDialogs();
+    AboutBox->exec();
+}
+
+void TForm1::MakeDialogs() {
+    if (OpDialog) return;
+    OpDialog = new TOpDialog(this);
+    StatBox = new TStatBox(this);
+    GuessDlg = new TGuessDlg(this);
+    connect(GuessDlg, &TGuessDlg::GuessLeftIncomplete, this, &TForm1::DescribeGuessButton);
+    CompGuess = new TCompGuess(this);
+    AboutBox = new TAboutBox(this);
+}
 
 void TForm1::Contents1Click() {
     if (OpenHelpContents(ApplicationHelpFile())) RunHelpMacro(QString::fromLatin1(R"(JumpID("", "Index"))"));

@@ -45,6 +45,11 @@ public:
     void Contents1Click();
     void FormClose(QCloseEvent* event);
 
+    // The five boxes and dialogs, made once, the first time one is needed
+    // (or at once, for whoever needs them all before that): the start-up
+    // then has only the main window to make before it is on the screen.
+    void MakeDialogs();
+
     // True while a modal box or dialog of the program is open. The main
     // window then counts as disabled: its menu commands and Enter Guess do
     // nothing, whatever triggers them (the mouse and the keyboard cannot,

@@ -14,6 +14,8 @@ endforeach()
 zemlok_desktop_test(desktop_hostile_input COMMAND env ZEMLOK_EVENTS=10000 $<TARGET_FILE:hostile_input_test>)
 # The accessibility interfaces with the desktop's accessibility bus running.
 zemlok_desktop_test(desktop_accessibility A11Y COMMAND $<TARGET_FILE:accessibility_test>)
+# The screen reader's notes as the bus gets them (offscreen has no bus).
+zemlok_desktop_test(desktop_keyboard_focus A11Y COMMAND $<TARGET_FILE:keyboard_focus_test>)
 # What the Orca screen reader says while the games are played with the keys.
 # It runs alone: Orca answers each key within Qt's tenth of a second only
 # when the machine is not busy with other tests.

@@ -66,6 +66,12 @@ if [ $a11y -eq 1 ]; then
     export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 NO_AT_BRIDGE=0
 fi
 
+# A desktop with its accessibility on runs the accessibility bus before any
+# program starts (Qt's bridge finds it there, and does not wait for it).
+if [ $a11y -eq 1 ] && command -v dbus-send >/dev/null; then
+    dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null 2>&1 || true
+fi
+
 export QT_QPA_PLATFORM=xcb
 if [ -n "$scale" ]; then export QT_SCALE_FACTOR="$scale"; fi
 status=0

@@ -526,22 +526,32 @@ private slots:
     }
 
     // A screen reader holds each key press back until it has seen it, while
-    // Alt+G opens the menu at once: the chord's own Alt press then reaches
-    // the open menu late, and must not close it. A new Alt press does.
+    // Alt+G or Alt+H opens its menu at once: the chord's own Alt press then
+    // reaches the open menu late, and must not close it. A new Alt press does.
+    void aLateAltPressOfTheChordLeavesTheMenuOpen_data() {
+        QTest::addColumn<int>("letter");
+        QTest::addColumn<QString>("menu");
+        QTest::newRow("Game") << int(Qt::Key_G) << QStringLiteral("File1");
+        QTest::newRow("Help") << int(Qt::Key_H) << QStringLiteral("Help1");
+    }
+
     void aLateAltPressOfTheChordLeavesTheMenuOpen() {
+        QFETCH(int, letter);
+        QFETCH(QString, menu);
+        QMenu* opened = menu == QLatin1String("File1") ? Form1->File1 : Form1->Help1;
         Form1->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(Form1));
         SKIP_WHERE_NO_WINDOW_IS_ACTIVE(Form1);
-        QTest::keyClick(Form1, Qt::Key_G, Qt::AltModifier);
-        QTRY_VERIFY2(Form1->File1->isVisible(), "Alt+G did not open the Game menu");
+        QTest::keyClick(Form1, Qt::Key(letter), Qt::AltModifier);
+        QTRY_VERIFY2(opened->isVisible(), "the Alt chord did not open its menu");
         QKeyEvent late(QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier);
-        QApplication::sendEvent(Form1->File1, &late);
+        QApplication::sendEvent(opened, &late);
         QKeyEvent lateRelease(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
-        QApplication::sendEvent(Form1->File1, &lateRelease);
+        QApplication::sendEvent(opened, &lateRelease);
         QTest::qWait(50);
-        QVERIFY2(Form1->File1->isVisible(), "the chord's own Alt press closed the menu");
-        QTest::keyClick(Form1->File1, Qt::Key_Alt);
-        QTRY_VERIFY2(!Form1->File1->isVisible(), "a new Alt press left the menu open");
+        QVERIFY2(opened->isVisible(), "the chord's own Alt press closed the menu: its next letter would do nothing");
+        QTest::keyClick(opened, Qt::Key_Alt);
+        QTRY_VERIFY2(!opened->isVisible(), "a new Alt press left the menu open");
     }
 
     // Without a box the same keys and presses do work, so the test above

@@ -8,6 +8,7 @@
 #include "Unit4.h"
 #include "Unit5.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QRadioButton>
 #include <QTest>
@@ -38,6 +39,53 @@ void ExpectTabs(const std::vector<QWidget*>& stops, bool forward = true) {
                                                               ? Focus()->property("text").toString()
                                                               : Focus()->accessibleName())));
     }
+}
+
+// The objects the bus is told have the focus, in turn: a screen reader
+// speaks the note with the object named, and drops a focus event for the
+// object it spoke last.
+std::vector<QObject*> toldFocus;
+
+void RecordFocusEvents(QAccessibleEvent* event) {
+    if (event->type() == QAccessible::Focus) toldFocus.push_back(event->object());
+}
+
+// Every control carrying a note carries the current one: a control left with
+// an older note would have it read when Tab reaches it.
+void ExpectNoStaleNote(const QWidget* form) {
+    for (const QWidget* control : form->findChildren<QWidget*>()) {
+        const QString note = control->accessibleDescription();
+        QVERIFY2(note.isEmpty() || note == form->accessibleDescription(),
+                 qPrintable(QStringLiteral("%1 \"%2\" still carries \"%3\" while the note is \"%4\"")
+                                .arg(QString::fromLatin1(control->metaObject()->className()), control->accessibleName(),
+                                     note, form->accessibleDescription())));
+    }
+}
+
+// Runs the dialog's keys with the accessibility events recorded, as when a
+// screen reader is on the bus.
+class ReaderOnTheBus {
+public:
+    ReaderOnTheBus() : previous_(QAccessible::installUpdateHandler(&RecordFocusEvents)) {
+        toldFocus.clear();
+        QAccessible::setActive(true);
+    }
+    ~ReaderOnTheBus() {
+        QAccessible::installUpdateHandler(previous_);
+        toldFocus.clear();
+    }
+    ReaderOnTheBus(const ReaderOnTheBus&) = delete;
+    ReaderOnTheBus& operator=(const ReaderOnTheBus&) = delete;
+
+private:
+    QAccessible::UpdateHandler previous_;
+};
+
+void ExpectEachNoteToldToANewObject(std::size_t notes) {
+    QCOMPARE(toldFocus.size(), notes);
+    for (std::size_t i = 1; i < toldFocus.size(); ++i)
+        QVERIFY2(toldFocus[i] != toldFocus[i - 1],
+                 qPrintable(QStringLiteral("note %1 went to the object the reader spoke last, and is not heard").arg(i + 1)));
 }
 
 } // namespace
@@ -124,7 +172,22 @@ private slots:
             Type(k.key);
             QCOMPARE(dialog.OKBtn->accessibleDescription(), QString::fromLatin1(k.heard));
             QCOMPARE(dialog.accessibleDescription(), QString::fromLatin1(k.heard));
+            ExpectNoStaleNote(&dialog);
         }
+    }
+
+    // Each key's note reaches a reader, the same refusal twice in a row too.
+    void everyGuessNoteIsToldToAnObjectTheReaderWillSpeak() {
+        TGuessDlg dialog;
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        ReaderOnTheBus reader;
+        if (!QAccessible::isActive()) QSKIP("no accessibility bridge here (the desktop tier has one)");
+        toldFocus.clear();
+        Type("1023");
+        Type("4");
+        Type("5");
+        ExpectEachNoteToldToANewObject(6);
     }
 
     void answerKeysGiveTheReaderTheRating() {
@@ -137,11 +200,29 @@ private slots:
             const char* heard;
         } keys[] = {{"3", "Bulls:3"},
                     {"1", "Refused: Hits:1 with Bulls:3 cannot be. Bulls:3"},
+                    {"7", "Refused: 7 is more than 4. Bulls:3"},
                     {"0", "Bulls:3 Hits:0"},
+                    {"9", "Refused: 9 is more than 4. Bulls:3 Hits:0"},
                     {"2", "Refused: Bulls and Hits are chosen. Bulls:3 Hits:0"}};
         for (const auto& k : keys) {
             Type(k.key);
             QCOMPARE(dialog.OKBtn->accessibleDescription(), QString::fromLatin1(k.heard));
+            ExpectNoStaleNote(&dialog);
+        }
+    }
+
+    // Each showing rates a new guess: a rating the same as the last guess's
+    // is news again.
+    void theSameRatingIsToldAgainAtTheNextShowing() {
+        State.ComputerGuess = ParseNumber("4108");
+        TCompGuess dialog;
+        for (const char* guess : {"4108", "5271"}) {
+            State.ComputerGuess = ParseNumber(guess);
+            dialog.show();
+            QVERIFY(QTest::qWaitForWindowActive(&dialog));
+            Type("1");
+            QCOMPARE(dialog.OKBtn->accessibleDescription(), QStringLiteral("Bulls:1"));
+            dialog.hide();
         }
     }
 

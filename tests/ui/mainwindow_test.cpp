@@ -28,7 +28,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QProxyStyle>
 #include <QScreen>
+#include <QStyleFactory>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
@@ -188,6 +190,19 @@ private slots:
         // The outer window, title bar and frame included, stands there (on a
         // desktop once the window manager has framed it).
         QTRY_COMPARE_WITH_TIMEOUT(Form1->frameGeometry().topLeft(), QPoint(416, 39), 5000);
+    }
+
+    // The menu bar's button for menus that do not fit gets its picture when
+    // it is first drawn, and it is the desktop style's own.
+    void theMenuBarsOverflowPictureIsTheStylesOwn() {
+        const auto* style = qobject_cast<const QProxyStyle*>(QApplication::style());
+        QVERIFY2(style, "the program's style stands on the desktop's");
+        const QIcon icon = style->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton, nullptr, Form1->MainMenu1);
+        const QImage drawn = icon.pixmap(QSize(16, 16), 1.0).toImage();
+        std::unique_ptr<QStyle> desktops(QStyleFactory::create(style->baseStyle()->name()));
+        const QImage own = desktops->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton).pixmap(QSize(16, 16), 1.0).toImage();
+        QVERIFY(!own.isNull());
+        QCOMPARE(drawn, own);
     }
 
     void historyBoxComesFirstInTabOrderThenEnterGuess() {

@@ -359,6 +359,20 @@ private slots:
         QVERIFY2(!run.output.contains(QStringLiteral("shown")), qPrintable(run.output));
     }
 
+    // Qt's warnings while the application is made are held back until it
+    // exists, then printed: a platform left out of the list that was tried
+    // is still named.
+    void warningsOfTheApplicationsMakingArePrinted() {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("zemlok-nonesuch;offscreen"));
+        const Started run = RunStartup(env, DriverPath(), {QStringLiteral("startup")});
+        QVERIFY2(run.ended, "the program did not end");
+        QCOMPARE(run.exitCode, 0);
+        QVERIFY2(run.output.contains(QStringLiteral("shown")), qPrintable(run.output));
+        QVERIFY2(run.errors.contains(QLatin1String("zemlok-nonesuch")),
+                 qPrintable("Qt's warning about the missing platform was lost; it printed:\n" + run.errors));
+    }
+
     // Without a display the program says so in one plain line and ends with
     // code 1, rather than aborting.
     void noDisplayIsOneLineAndCodeOne_data() {

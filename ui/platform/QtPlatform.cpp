@@ -149,7 +149,7 @@ void QtPlatform::AttachMainWindow(const MainWindowControls& controls) {
     gBut_ = std::make_unique<Button>(controls.gBut);
 }
 
-void QtPlatform::AttachAnswerDialog(QDialog& dialog) { answerDialog_ = &dialog; }
+void QtPlatform::AttachAnswerDialog(std::function<QDialog&()> dialog) { answerDialog_ = std::move(dialog); }
 
 bool QtPlatform::Halted() const { return State.ProgramHalted; }
 
@@ -169,7 +169,7 @@ void QtPlatform::ShowMessage(const Text& text) {
 
 void QtPlatform::ShowCompGuess() {
     if (Halted()) return;
-    answerDialog_->exec();
+    answerDialog_().exec();
 }
 
 void QtPlatform::ProcessMessages() {

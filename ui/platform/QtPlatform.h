@@ -6,13 +6,14 @@
 //   InstallPlatform(&platform);
 //   platform.AttachMainWindow({*Form1, *Form1->Label1, *Form1->Label2,
 //                              *Form1->Label3, *Form1->Memo1, *Form1->GBut});
-//   platform.AttachAnswerDialog(*CompGuess);
+//   platform.AttachAnswerDialog([]() -> QDialog& { return *CompGuess; });
 #pragma once
 
 #include "Platform.h"
 
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 class QDialog;
@@ -55,8 +56,9 @@ public:
     // The controls exist only once the main window has been created, which
     // is after the game state has been initialised through this platform.
     void AttachMainWindow(const MainWindowControls& controls);
-    // The answer dialog, shown modally for each computer's guess.
-    void AttachAnswerDialog(QDialog& dialog);
+    // The answer dialog, shown modally for each computer's guess: dialog()
+    // gives it, made when it is first asked for.
+    void AttachAnswerDialog(std::function<QDialog&()> dialog);
 
     // True once the program has been ended (State.ProgramHalted): it shows
     // nothing more.
@@ -83,5 +85,5 @@ private:
     std::unique_ptr<Label> label1_, label2_, label3_;
     std::unique_ptr<Memo> memo1_;
     std::unique_ptr<Button> gBut_;
-    QDialog* answerDialog_ = nullptr;
+    std::function<QDialog&()> answerDialog_;
 };

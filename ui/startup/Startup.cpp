@@ -18,6 +18,10 @@
 
 #include <QApplication>
 #include <QFontDatabase>
+#include <QIconEngine>
+#include <QMenuBar>
+#include <QPointer>
+#include <QProxyStyle>
 
 #include <future>
 #include <memory>
@@ -38,9 +42,62 @@ void KeepApplicationOnWayland(std::unique_ptr<QApplication> application) {
     if (QGuiApplication::platformName() == QLatin1String("wayland")) keptApplication = application.release();
 }
 
+// A menu bar asks its style, as it is made, for the picture of the button it
+// shows only when its menus do not fit; loading that picture scans Qt's
+// image and icon plugins before the main window is on the screen. The
+// program's style, the desktop's own in every other respect, hands the menu
+// bar an icon that asks the desktop's style for its picture when it is first
+// drawn.
+class DeferredIcon final : public QIconEngine {
+public:
+    DeferredIcon(const QProxyStyle* style, QStyle::StandardPixmap which) : style_(style), which_(which) {}
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
+        Icon().paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return Icon().pixmap(size, mode, state);
+    }
+    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state, qreal scale) override {
+        return Icon().pixmap(size, scale, mode, state);
+    }
+    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return Icon().actualSize(size, mode, state);
+    }
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override {
+        return Icon().availableSizes(mode, state);
+    }
+    QIconEngine* clone() const override { return new DeferredIcon(*this); }
+
+private:
+    QIcon& Icon() {
+        if (!made_ && style_) {
+            icon_ = style_->baseStyle()->standardIcon(which_);
+            made_ = true;
+        }
+        return icon_;
+    }
+
+    QPointer<const QProxyStyle> style_;
+    QStyle::StandardPixmap which_;
+    QIcon icon_;
+    bool made_ = false;
+};
+
+class ProgramStyle final : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+
+    QIcon standardIcon(StandardPixmap which, const QStyleOption* option, const QWidget* widget) const override {
+        if (which == SP_ToolBarHorizontalExtensionButton && qobject_cast<const QMenuBar*>(widget))
+            return QIcon(new DeferredIcon(this, which));
+        return QProxyStyle::standardIcon(which, option, widget);
+    }
+};
+
 } // namespace
 
-void CreateProgram(QtPlatform& platform) {
+void CreateProgram(QtPlatform& platform, DialogsMade dialogs) {
     InstallPlatform(&platform);
     // The player's language, and Qt's own texts in it, before any window.
     InstallLanguage();
@@ -55,17 +112,16 @@ void CreateProgram(QtPlatform& platform) {
     // The menu stays in the main window, never in a desktop's global menu
     // bar; this also spares the start-up the session bus query for one.
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
+    QApplication::setStyle(new ProgramStyle(QApplication::style()->name()));
 
     Form1 = new TForm1;
-    OpDialog = new TOpDialog(Form1);
-    StatBox = new TStatBox(Form1);
-    GuessDlg = new TGuessDlg(Form1);
-    QObject::connect(GuessDlg, &TGuessDlg::GuessLeftIncomplete, Form1, &TForm1::DescribeGuessButton);
-    CompGuess = new TCompGuess(Form1);
-    AboutBox = new TAboutBox(Form1);
+    if (dialogs == DialogsMade::Now) Form1->MakeDialogs();
     QApplication::setWindowIcon(Form1->windowIcon());
     platform.AttachMainWindow({*Form1, *Form1->Label1, *Form1->Label2, *Form1->Label3, *Form1->Memo1, *Form1->GBut});
-    platform.AttachAnswerDialog(*CompGuess);
+    platform.AttachAnswerDialog([]() -> QDialog& {
+        Form1->MakeDialogs();
+        return *CompGuess;
+    });
 }
 
 void DestroyProgram() {
@@ -109,7 +165,7 @@ int ZemlokMain(int argc, char** argv, const std::function<void()>& started) {
     // wherever it waits, every window goes and nothing more is shown.
     EndOnTerminationSignals([] { EndSession(); });
     // The windows' first text waits, if need be, until the font list is made.
-    CreateProgram(platform);
+    CreateProgram(platform, DialogsMade::AtFirstUse);
     startupWork.join();
     // A signal that came before the message loop runs (while the program was
     // loaded, the application made, the windows built) ends it here, with

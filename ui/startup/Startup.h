@@ -10,8 +10,10 @@ class QtPlatform;
 
 // The start-up on a running application: the program state through the
 // given platform, the title and help file, and the six windows, hidden.
-// ZemlokMain runs it; tests that drive the real windows do too.
-void CreateProgram(QtPlatform& platform);
+// ZemlokMain runs it, leaving the five boxes and dialogs until one is first
+// needed; tests that drive the real windows do too, with every window made.
+enum class DialogsMade { Now, AtFirstUse };
+void CreateProgram(QtPlatform& platform, DialogsMade dialogs = DialogsMade::Now);
 // Releases the windows again and detaches the platform.
 void DestroyProgram();
 

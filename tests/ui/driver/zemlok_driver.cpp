@@ -129,14 +129,14 @@ void SendSignal() {
 // A signal while the application object is being made, from inside its
 // construction (Qt runs start-up functions there): before any window.
 bool signalAtApplication = false;
-// A signal while the windows are made: as the first dialog is handed to the
-// main window, once that exists.
+// A signal while the windows are made: as the main window, being made, is
+// handed its first control.
 bool signalAtWindows = false;
 class WindowsBeingMade final : public QObject {
 public:
     using QObject::QObject;
     bool eventFilter(QObject* object, QEvent* event) override {
-        if (event->type() == QEvent::ChildAdded && Form1 && object == Form1 &&
+        if (event->type() == QEvent::ChildAdded && qobject_cast<TForm1*>(object) &&
             static_cast<QChildEvent*>(event)->child()->isWidgetType()) {
             qApp->removeEventFilter(this);
             SendSignal();
@@ -235,6 +235,7 @@ void ShowForPicture(const QString& window) {
             Say(QStringLiteral("picture %1 %2").arg(window).arg(shown->winId()));
         });
     };
+    Form1->MakeDialogs();
     if (window == "main-window") {
         ready();
     } else if (window == "guess-dialog") {
