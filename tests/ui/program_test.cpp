@@ -398,6 +398,20 @@ private slots:
         QVERIFY2(!run.output.contains(QStringLiteral("shown")), qPrintable(run.output));
     }
 
+    // The fatal message is in the desktop's language too, though it is told
+    // before the application exists.
+    void noDisplayIsToldInTheDesktopsLanguage() {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        environment.remove(QStringLiteral("DISPLAY"));
+        environment.insert(QStringLiteral("LANGUAGE"), QStringLiteral("de"));
+        const Started run = RunStartup(environment);
+        QVERIFY2(run.ended, "the program did not end");
+        QCOMPARE(run.exitCode, 1);
+        QCOMPARE(run.errors.trimmed(), QStringLiteral("zemlok_driver: kein Bildschirm ließ sich öffnen"));
+    }
+
     // A desktop whose session bus cannot be reached (or none at all, with
     // no display to start one on) still gets the program: it opens its
     // window and ends as ever.
