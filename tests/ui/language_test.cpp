@@ -4,9 +4,13 @@
 #include "Language.h"
 #include "QtPlatform.h"
 #include "Startup.h"
+#include "Unit1.h"
 #include "Unit4.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QMenu>
+#include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QTest>
 
@@ -47,6 +51,24 @@ private slots:
         QCOMPARE(Tr(Text(Msg::MyNumberWas, {"%1 %n"})), QStringLiteral("Meine Zahl war:%1 %n"));
         QCOMPARE(UseLanguages({"en"}), QStringLiteral("en"));
         QCOMPARE(Tr(Text::Counted(Msg::WonInTurns, 1)), QStringLiteral("That's It! You Won in 1 Turns!"));
+    }
+
+    // Qt's own texts come in the same language: the history box's context
+    // menu, which Qt makes.
+    void qtsOwnTextsAreTranslated() {
+        QCOMPARE(UseLanguages({"de"}), QStringLiteral("de"));
+        auto platform = std::make_unique<QtPlatform>();
+        CreateProgram(*platform);
+        QStringList items;
+        {
+            const std::unique_ptr<QMenu> menu(Form1->Memo1->createStandardContextMenu());
+            for (const QAction* action : menu->actions())
+                if (!action->isSeparator()) items << action->text().section(QLatin1Char('\t'), 0, 0); // less the shortcut
+        }
+        const QString selectAll = QCoreApplication::translate("QWidgetTextControl", "Select All");
+        QVERIFY2(selectAll != QLatin1String("Select All"), "Qt's German translation is not loaded");
+        QVERIFY2(items.contains(selectAll), qPrintable(items.join(", ")));
+        DestroyProgram();
     }
 
     // Arabic: Qt lays the windows out right to left; the guess dialog's rows

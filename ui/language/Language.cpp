@@ -23,7 +23,7 @@ struct Translations {
     QString language = QStringLiteral("en");
     QTranslator program; // the catalogue's texts
     QTranslator qt;      // Qt's own texts
-    bool installed = false;
+    QString installed;   // the language installed in the application, if any
 };
 
 Translations& Current() {
@@ -92,8 +92,10 @@ bool TranslationLoaded() {
 void InstallLanguage() {
     ChooseIfNotChosen();
     Translations& current = Current();
-    if (current.installed) return;
-    current.installed = true;
+    if (current.installed == current.language) return;
+    QCoreApplication::removeTranslator(&current.program);
+    QCoreApplication::removeTranslator(&current.qt);
+    current.installed = current.language;
     if (current.language != QLatin1String("en") &&
         current.qt.load(QLocale(current.language), QStringLiteral("qtbase"), QStringLiteral("_"),
                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))

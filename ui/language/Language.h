@@ -41,5 +41,6 @@ bool UseTranslationFile(const QString& path);
 bool TranslationLoaded();
 
 // Once the application exists: Qt's own texts in the same language, and
-// the windows laid out right to left where the translation says so.
+// the windows laid out right to left where the translation says so. Again
+// after another language was chosen, for that one.
 void InstallLanguage();
