@@ -3,13 +3,17 @@
 #include "Controls.h"
 #include "Language.h"
 
+#include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QResizeEvent>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -102,20 +106,34 @@ bool SideBySide(const QRect& left, const QRect& right) {
 }
 
 // Widens w's children for their texts, moves and widens the rest of them
-// to match, and returns how wide w itself must then be.
+// to match, and returns how wide w itself must then be. Each grows by what
+// it lacks and no more: English, where nothing lacks room, moves nothing.
 int FitChildren(QWidget* w) {
     std::vector<Placed> children;
-    for (QWidget* child : w->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        if (!child->isWindow()) children.push_back({child, child->geometry()});
+    for (QWidget* child : w->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (child->isWindow()) continue;
+        // A control not shown yet has not been told its size: a radio group
+        // arranges its items only then. It is told now, as showing it would.
+        if (child->testAttribute(Qt::WA_PendingResizeEvent)) {
+            QResizeEvent resized(child->size(), child->size());
+            QCoreApplication::sendEvent(child, &resized);
+        }
+        children.push_back({child, child->geometry()});
+    }
     if (children.empty()) return w->width();
     for (const Placed& placed : children) {
         QWidget* child = placed.widget;
-        const int inner = FitChildren(child);
+        // Frames, panels and groups hold controls; a text box's or a
+        // button's own parts are laid out by Qt.
+        const bool holdsControls = !qobject_cast<QAbstractScrollArea*>(child) && !qobject_cast<QLabel*>(child) &&
+                                   !qobject_cast<QAbstractButton*>(child);
+        const int inner = holdsControls ? FitChildren(child) : child->width();
         if (inner > child->width()) child->resize(inner, child->height());
         if (const int missing = Deficit(child); missing > 0) child->resize(child->width() + missing, child->height());
     }
-    // The controls to the right of a wider one move along; a frame around
-    // controls keeps its margin on their right.
+    // The controls to the right of a wider one move along as far as it
+    // now reaches, keeping the gap between them up to 6 pixels; a frame
+    // around controls keeps its margin on their right.
     for (bool moved = true; moved;) {
         moved = false;
         for (const Placed& a : children)
@@ -123,13 +141,14 @@ int FitChildren(QWidget* w) {
                 if (a.widget == b.widget) continue;
                 QRect now = b.widget->geometry();
                 if (SideBySide(a.was, b.was)) {
-                    const int x = b.was.x() + (a.widget->geometry().right() - a.was.right());
+                    const int gap = std::min(b.was.left() - a.was.right() - 1, 6);
+                    const int x = std::max(b.was.x(), a.widget->geometry().right() + 1 + gap);
                     if (x > now.x()) {
                         b.widget->move(x, now.y());
                         moved = true;
                     }
                 } else if (b.was.contains(a.was) && b.was != a.was) {
-                    const int right = a.widget->geometry().right() + (b.was.right() - a.was.right());
+                    const int right = a.widget->geometry().right() + std::min(b.was.right() - a.was.right(), 8);
                     if (right > now.right()) {
                         b.widget->resize(right - now.x() + 1, now.height());
                         moved = true;
@@ -137,9 +156,12 @@ int FitChildren(QWidget* w) {
                 }
             }
     }
+    // The holder itself: as wide as its controls now reach, keeping their
+    // margin on the right up to 8 pixels.
     int width = w->width();
     for (const Placed& placed : children)
-        width = std::max(width, placed.widget->geometry().right() + 1 + std::max(0, w->width() - 1 - placed.was.right()));
+        width = std::max(width, placed.widget->geometry().right() + 1 +
+                                    std::clamp(w->width() - 1 - placed.was.right(), 0, 8));
     return width;
 }
 

@@ -251,8 +251,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     connect(GBut, &QPushButton::clicked, this, &TForm1::GButClick);
 
     // The texts the game shows later, at their longest, have room too.
-    Label1->setProperty(kWidestTexts, QStringList{Tr(Msg::TurnNumber, {QStringLiteral("99")})});
-    Label3->setProperty(kWidestTexts, QStringList{Tr(Msg::Percent, {QStringLiteral("100")})});
+    // (The labels size themselves to each caption the game gives them.)
     Memo1->setProperty(kWidestTexts, QStringList{Tr(Msg::HistoryLine, {QStringLiteral("9876"), QStringLiteral("0"),
                                                                        QStringLiteral("4")})});
     Memo1->setProperty(kMayScroll, true);
