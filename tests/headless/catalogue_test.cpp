@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <regex>
 #include <set>
 #include <string>
 #include <tuple>
@@ -80,13 +79,12 @@ TEST(Catalogue, EveryEntryHasAKeyOfItsOwn) {
 // %n is the count of a counted text and nowhere else; the parameters of a
 // text are numbered from %1 with no gap, so that a translator sees them all.
 TEST(Catalogue, ParametersAreNumberedWithoutGaps) {
-    const std::regex parameter("%([1-9])");
     for (const CatalogueEntry* entry = CatalogueBegin(); entry != CatalogueBegin() + CatalogueSize(); ++entry) {
         const std::string source = entry->source;
         EXPECT_EQ(source.find("%n") != std::string::npos, entry->counted) << source;
         std::set<int> numbers;
-        for (auto it = std::sregex_iterator(source.begin(), source.end(), parameter); it != std::sregex_iterator(); ++it)
-            numbers.insert(std::stoi((*it)[1]));
+        for (std::size_t at = source.find('%'); at != std::string::npos; at = source.find('%', at + 1))
+            if (at + 1 < source.size() && source[at + 1] >= '1' && source[at + 1] <= '9') numbers.insert(source[at + 1] - '0');
         if (!numbers.empty()) {
             EXPECT_EQ(*numbers.rbegin(), static_cast<int>(numbers.size())) << source;
         }
