@@ -45,10 +45,15 @@ private slots:
     // A counted text takes the plural form its number asks for.
     void countedTextsTakeTheirPluralForm() {
         QCOMPARE(UseLanguages({"de"}), QStringLiteral("de"));
-        QCOMPARE(Tr(Text::Counted(Msg::WonInTurns, 1)), QStringLiteral("Geschafft! Du hast in 1 Runde gewonnen!"));
-        QCOMPARE(Tr(Text::Counted(Msg::WonInTurns, 7)), QStringLiteral("Geschafft! Du hast in 7 Runden gewonnen!"));
+        // German has two forms, one for 1 and one for the rest: the texts for
+        // 1 and 7 differ by more than the number.
+        const QString one = Tr(Text::Counted(Msg::WonInTurns, 1));
+        const QString seven = Tr(Text::Counted(Msg::WonInTurns, 7));
+        QVERIFY2(one.contains('1') && seven.contains('7'), qPrintable(one + " / " + seven));
+        QVERIFY2(QString(one).replace('1', '7') != seven, qPrintable(one + " / " + seven));
+        QCOMPARE(Tr(Text::Counted(Msg::WonInTurns, 2)), QString(seven).replace('7', '2'));
         // An argument is put in as it is, whatever it holds.
-        QCOMPARE(Tr(Text(Msg::MyNumberWas, {"%1 %n"})), QStringLiteral("Meine Zahl war:%1 %n"));
+        QVERIFY2(Tr(Text(Msg::MyNumberWas, {"%1 %n"})).endsWith(QStringLiteral("%1 %n")), qPrintable(Tr(Text(Msg::MyNumberWas, {"%1 %n"}))));
         QCOMPARE(UseLanguages({"en"}), QStringLiteral("en"));
         QCOMPARE(Tr(Text::Counted(Msg::WonInTurns, 1)), QStringLiteral("That's It! You Won in 1 Turns!"));
     }

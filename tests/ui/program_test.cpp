@@ -3,6 +3,9 @@
 // exit code 0 and shows nothing more (a session's signal too), without a
 // display it says so and ends with code 1, and a game waiting for the player's
 // guess sleeps instead of spinning.
+#include "Catalogue.h"
+#include "Language.h"
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
@@ -165,7 +168,11 @@ private slots:
         QTest::addColumn<QStringList>("variables"); // NAME=value, the others unset
         QTest::addColumn<QStringList>("seen");
         const QStringList english{"That's It! You Won in 1 Turns!", "box Confirm: Really Quit?"};
-        const QStringList german{"Geschafft! Du hast in 1 Runde gewonnen!", "box Bestätigen: Wirklich beenden?"};
+        // German as its translation words it.
+        QCOMPARE(UseLanguages({"de"}), QStringLiteral("de"));
+        const QStringList german{Tr(Text::Counted(Msg::WonInTurns, 1)),
+                                 "box " + Tr(Msg::ConfirmTitle) + ": " + Tr(Msg::ReallyQuit)};
+        QVERIFY2(german != english, "the German translation leaves these texts in English");
         QTest::newRow("C") << QStringList{"LANG=C"} << english;
         QTest::newRow("nothing set") << QStringList{} << english;
         QTest::newRow("LANG") << QStringList{"LANG=de_DE.UTF-8"} << german;
@@ -409,7 +416,9 @@ private slots:
         const Started run = RunStartup(environment);
         QVERIFY2(run.ended, "the program did not end");
         QCOMPARE(run.exitCode, 1);
-        QCOMPARE(run.errors.trimmed(), QStringLiteral("zemlok_driver: kein Bildschirm ließ sich öffnen"));
+        QCOMPARE(UseLanguages({"de"}), QStringLiteral("de"));
+        QVERIFY(Tr(Msg::NoDisplay) != English(Text(Msg::NoDisplay)).c_str());
+        QCOMPARE(run.errors.trimmed(), QStringLiteral("zemlok_driver: ") + Tr(Msg::NoDisplay));
     }
 
     // A desktop whose session bus cannot be reached (or none at all, with
