@@ -21,8 +21,8 @@ namespace {
 struct Translations {
     bool chosen = false;
     QString language = QStringLiteral("en");
-    QTranslator program; // the catalogue's texts
-    QTranslator qt;      // Qt's own texts
+    std::unique_ptr<QTranslator> program = std::make_unique<QTranslator>(); // the catalogue's texts
+    std::unique_ptr<QTranslator> qt = std::make_unique<QTranslator>();      // Qt's own texts
     QString installed;   // the language installed in the application, if any
 };
 
@@ -42,6 +42,20 @@ QString ProgramDir() {
     return QFileInfo(QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath()).absolutePath();
 }
 
+// Another language from now on: the translations in use are taken out of
+// the application and replaced by empty ones.
+void Forget(Translations& current) {
+    if (QCoreApplication::instance()) {
+        QCoreApplication::removeTranslator(current.program.get());
+        QCoreApplication::removeTranslator(current.qt.get());
+    }
+    current.installed.clear();
+    current.program = std::make_unique<QTranslator>();
+    current.qt = std::make_unique<QTranslator>();
+    current.chosen = true;
+    current.language = QStringLiteral("en");
+}
+
 } // namespace
 
 QStringList TranslationDirs() {
@@ -52,9 +66,7 @@ QStringList TranslationDirs() {
 
 QString UseLanguages(const QStringList& uiLanguages) {
     Translations& current = Current();
-    current.chosen = true;
-    current.language = QStringLiteral("en");
-    (void)current.program.load(QString()); // unloads
+    Forget(current);
     for (const QString& language : uiLanguages) {
         const QLocale locale(language);
         if (locale.language() == QLocale::English || locale.language() == QLocale::C) break;
@@ -62,8 +74,8 @@ QString UseLanguages(const QStringList& uiLanguages) {
         name.replace(QLatin1Char('-'), QLatin1Char('_'));
         for (const QString& dir : TranslationDirs()) {
             // zemlok_pt_BR.qm, else zemlok_pt.qm
-            if (current.program.load(QStringLiteral("zemlok_") + name, dir)) {
-                current.language = QFileInfo(current.program.filePath()).completeBaseName().mid(7);
+            if (current.program->load(QStringLiteral("zemlok_") + name, dir)) {
+                current.language = QFileInfo(current.program->filePath()).completeBaseName().mid(7);
                 return current.language;
             }
         }
@@ -75,9 +87,9 @@ QString UseDesktopLanguage() { return UseLanguages(QLocale::system().uiLanguages
 
 bool UseTranslationFile(const QString& path) {
     Translations& current = Current();
-    current.chosen = true;
-    if (!current.program.load(path)) {
-        current.language = QStringLiteral("en");
+    Forget(current);
+    if (!current.program->load(path)) {
+        current.program = std::make_unique<QTranslator>();
         return false;
     }
     current.language = QFileInfo(path).completeBaseName().mid(7);
@@ -86,21 +98,21 @@ bool UseTranslationFile(const QString& path) {
 
 bool TranslationLoaded() {
     ChooseIfNotChosen();
-    return !Current().program.isEmpty();
+    return !Current().program->isEmpty();
 }
 
 void InstallLanguage() {
     ChooseIfNotChosen();
     Translations& current = Current();
     if (current.installed == current.language) return;
-    QCoreApplication::removeTranslator(&current.program);
-    QCoreApplication::removeTranslator(&current.qt);
+    QCoreApplication::removeTranslator(current.program.get());
+    QCoreApplication::removeTranslator(current.qt.get());
     current.installed = current.language;
     if (current.language != QLatin1String("en") &&
-        current.qt.load(QLocale(current.language), QStringLiteral("qtbase"), QStringLiteral("_"),
-                        QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QCoreApplication::installTranslator(&current.qt);
-    if (!current.program.isEmpty()) QCoreApplication::installTranslator(&current.program);
+        current.qt->load(QLocale(current.language), QStringLiteral("qtbase"), QStringLiteral("_"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(current.qt.get());
+    if (!current.program->isEmpty()) QCoreApplication::installTranslator(current.program.get());
     if (Tr(Msg::LayoutDirection) == QLatin1String("RTL")) QGuiApplication::setLayoutDirection(Qt::RightToLeft);
 }
 
@@ -108,7 +120,7 @@ QString Tr(const Text& text) {
     ChooseIfNotChosen();
     const CatalogueEntry& entry = Entry(text.Message());
     const int count = text.Count().value_or(-1);
-    const QString translated = Current().program.translate(entry.context, entry.source, entry.comment, count);
+    const QString translated = Current().program->translate(entry.context, entry.source, entry.comment, count);
     const std::string pattern = translated.isEmpty() ? std::string(entry.source) : translated.toStdString();
     return QString::fromStdString(Spell(pattern, text));
 }
