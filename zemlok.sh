@@ -13,6 +13,9 @@ cd "$(dirname "$0")"
 
 # What building and playing need (debian/control's Build-Depends).
 PLAY_PACKAGES="cmake g++ make qt6-base-dev libgl-dev libxcb1-dev"
+# lupdate, lrelease and CMake's support for them compile the translations;
+# Qt's own translations give its texts (a context menu's) in the same language.
+PLAY_PACKAGES="$PLAY_PACKAGES qt6-tools-dev qt6-l10n-tools qt6-translations-l10n"
 # What making the Debian packages needs besides; their build runs the
 # headless tests (debian/control's <!nocheck> Build-Depends).
 PACKAGE_PACKAGES="build-essential dpkg-dev debhelper lintian"

@@ -24,6 +24,7 @@ cmake_path(ABSOLUTE_PATH ZEMLOK_INSTALL_BINDIR BASE_DIRECTORY /prefix OUTPUT_VAR
 cmake_path(ABSOLUTE_PATH ZEMLOK_INSTALL_DATADIR BASE_DIRECTORY /prefix OUTPUT_VARIABLE zemlok_datadir)
 file(RELATIVE_PATH zemlok_datadir_from_program ${zemlok_bindir} ${zemlok_datadir})
 target_compile_definitions(zemlok_help PRIVATE ZEMLOK_DATADIR_FROM_PROGRAM="${zemlok_datadir_from_program}")
+target_compile_definitions(zemlok_language PRIVATE ZEMLOK_DATADIR_FROM_PROGRAM="${zemlok_datadir_from_program}")
 
 # Installed as built: stripping and the debug symbols' own package are the
 # packager's business (dh_strip).
@@ -55,6 +56,11 @@ configure_file(${PROJECT_SOURCE_DIR}/data/${ZEMLOK_APP_ID}.metainfo.xml.in
 # A desktop citizen: the help file, the menu entry, the icon in the hicolor
 # theme and the AppStream description, each where the desktop looks.
 install(FILES ${ZEMLOK_HELP_SOURCE} DESTINATION ${ZEMLOK_INSTALL_DATADIR})
+# The translations, in the data folder's translations/, where the program
+# looks for them from its own folder.
+list(TRANSFORM ZEMLOK_LANGUAGES PREPEND ${ZEMLOK_QM_DIR}/zemlok_ OUTPUT_VARIABLE zemlok_qm_files)
+list(TRANSFORM zemlok_qm_files APPEND .qm)
+install(FILES ${zemlok_qm_files} DESTINATION ${ZEMLOK_INSTALL_DATADIR}/translations)
 install(FILES ${PROJECT_SOURCE_DIR}/data/${ZEMLOK_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/applications)
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/${ZEMLOK_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/metainfo)
 install(FILES ${ZEMLOK_ART_DIR}/zemlok.svg DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/icons/hicolor/scalable/apps

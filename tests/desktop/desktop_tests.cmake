@@ -28,6 +28,11 @@ zemlok_desktop_test(desktop_keyboard_focus A11Y COMMAND $<TARGET_FILE:keyboard_f
 zemlok_desktop_test(orca_speech A11Y
   COMMAND ${ZEMLOK_SYSTEM_PYTHON} ${PROJECT_SOURCE_DIR}/tests/desktop/orca_speech.py $<TARGET_FILE:zemlok>)
 set_tests_properties(orca_speech PROPERTIES RUN_SERIAL TRUE)
+# Once more with the program in German: the turn, the guess so far, a
+# refusal, a rating and a match's end, as a German player hears them.
+zemlok_desktop_test(orca_speech_de A11Y
+  COMMAND ${ZEMLOK_SYSTEM_PYTHON} ${PROJECT_SOURCE_DIR}/tests/desktop/orca_speech.py --language de $<TARGET_FILE:zemlok>)
+set_tests_properties(orca_speech_de PROPERTIES RUN_SERIAL TRUE)
 # The desktop's high-contrast choice: GNOME's High Contrast named by GTK_THEME
 # (with and without the GTK platform theme) or published in the X desktop's
 # settings; and a desktop that asks for none keeps the white panels.
@@ -35,7 +40,7 @@ find_package(X11 REQUIRED COMPONENTS xcb)
 add_executable(high_contrast_test ${PROJECT_SOURCE_DIR}/tests/desktop/high_contrast_test.cpp)
 target_link_libraries(high_contrast_test PRIVATE zemlok_startup Qt6::Test X11::xcb)
 add_test(NAME high_contrast COMMAND high_contrast_test)
-set_tests_properties(high_contrast PROPERTIES LABELS ui ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+set_tests_properties(high_contrast PROPERTIES LABELS ui ENVIRONMENT "QT_QPA_PLATFORM=offscreen;${ZEMLOK_TEST_LANGUAGE}")
 foreach(row "HighContrast|gtk3|black on white" "HighContrastInverse|gtk3|white on black"
             "HighContrastInverse||white on black" "HighContrast:dark|gtk3|white on black" "Adwaita|gtk3|off"
             "Adwaita:dark|gtk3|off")

@@ -186,7 +186,7 @@ private slots:
             State.ComputerGuess = ParseNumber("5079");
             CompGuess->ShowModal();
         }) << "Comp Guess:5079";
-        QTest::newRow("message box") << Open([] { Ui().ShowMessage("You Won!"); })
+        QTest::newRow("message box") << Open([] { Ui().ShowMessage(Text(Msg::YouWon)); })
                                       << QFileInfo(QCoreApplication::applicationFilePath()).fileName();
         QTest::newRow("Really Quit?") << Open([] { QVERIFY(!ConfirmQuit()); }) << "Confirm";
     }

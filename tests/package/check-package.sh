@@ -60,6 +60,7 @@ id=org.zemlok.zemlok
 {
     echo usr/games/zemlok
     echo usr/share/games/zemlok/ZEMLOK.HLP
+    for language in de fr es it pt_BR pl ru uk zh_CN ar; do echo usr/share/games/zemlok/translations/zemlok_$language.qm; done
     echo usr/share/man/man6/zemlok.6.gz
     echo usr/share/doc/zemlok/copyright
     echo usr/share/doc/zemlok/changelog.gz
@@ -86,7 +87,7 @@ done
 # package, and only Qt's Wayland platform beside it (for a Wayland session
 # without XWayland, or a player who asks for Wayland).
 [ -z "$(field Pre-Depends)" ] || fail "Pre-Depends: $(field Pre-Depends)"
-[ "$(field Recommends)" = "qt6-wayland" ] || fail "Recommends: $(field Recommends)"
+[ "$(field Recommends)" = "qt6-translations-l10n, qt6-wayland" ] || fail "Recommends: $(field Recommends)"
 if echo "$depends" | grep -Eq -- '-dev\b|cmake|gtest|benchmark|xvfb|openbox|lintian|appstream|desktop-file'; then
     fail "Depends names a build or test tool"
 fi

@@ -5,6 +5,7 @@
 #include "Fonts.h"
 #include "DesktopSession.h"
 #include "HelpEngine.h"
+#include "Language.h"
 #include "Lifecycle.h"
 #include "PlatformChoice.h"
 #include "ProgramIcon.h"
@@ -100,6 +101,8 @@ public:
 
 void CreateProgram(QtPlatform& platform, DialogsMade dialogs) {
     InstallPlatform(&platform);
+    // The player's language, and Qt's own texts in it, before any window.
+    InstallLanguage();
     InitProgramState();
     QApplication::setApplicationName(QStringLiteral("Zemlok"));
     QApplication::setApplicationVersion(QStringLiteral(ZEMLOK_VERSION));
