@@ -7,8 +7,9 @@
 set -eu
 cd "$(dirname "$0")"
 
-# What building and playing need (debian/control's Build-Depends).
-PLAY_PACKAGES="cmake g++ make qt6-base-dev libgl-dev libxcb1-dev"
+# What building and playing need (debian/control's Build-Depends); gettext
+# and po4a translate the desktop entry, the AppStream file and the manual page.
+PLAY_PACKAGES="cmake g++ make qt6-base-dev libgl-dev libxcb1-dev gettext po4a"
 # What making the Debian packages needs besides.
 PACKAGE_PACKAGES="dpkg-dev debhelper lintian"
 # What the tests need besides those, one group a line.
