@@ -19,11 +19,11 @@ po4a --no-translations po/man/po4a.cfg
 # The desktop entry and the AppStream file, one template for both. The
 # AppStream file's messages are those of the project's own ITS rules.
 header="--package-name=Zemlok --msgid-bugs-address=$bugs"
-xgettext --from-code=UTF-8 --no-wrap --add-location=file $header --copyright-holder="The Zemlok developers" \
+xgettext --from-code=UTF-8 --add-location=file $header --copyright-holder="The Zemlok developers" \
     -o po/desktop/zemlok.pot -L Desktop data/org.zemlok.zemlok.desktop
-xgettext --from-code=UTF-8 --no-wrap --add-location=file $header --copyright-holder="The Zemlok developers" \
+xgettext --from-code=UTF-8 --add-location=file $header --copyright-holder="The Zemlok developers" \
     -j -o po/desktop/zemlok.pot --its=po/desktop/its/zemlok-metainfo.its data/org.zemlok.zemlok.metainfo.xml.in
 for po in po/desktop/*.po; do
     [ -f "$po" ] || continue
-    msgmerge --quiet --update --backup=none --no-wrap "$po" po/desktop/zemlok.pot
+    msgmerge --quiet --update --backup=none "$po" po/desktop/zemlok.pot
 done
