@@ -3,8 +3,11 @@
 needs them: every message finished, nothing vanished or obsolete, every
 %1..%99 and %n of the English kept in each translation and each plural
 form, as many plural forms as the language has, the accelerator (&X) kept
-where the English has one, and no two texts of one context (a window, a
-menu) sharing an accelerator where the English ones differ. Every file holds
+where the English has one, and no two texts of one menu or box sharing an
+accelerator where the English ones differ. The catalogue names the menu or
+box of a text with an accelerator in its comment, before the first ';'
+("Item of the Game menu; ...", "The confirmation's button; ..."): the texts
+of one context whose comments begin alike are one menu or box. Every file holds
 the same English texts. Prints what it checked; exits 77 (skipped) when
 there is no .ts file at all, and says so.
 
@@ -63,12 +66,13 @@ def check(path, problems):
     count = 0
     for context in root.iter("context"):
         name = context.findtext("name", "")
-        keys = []  # (source accelerator, translation accelerator, source, translation)
+        keys = {}  # menu or box: [(source accelerator, translation accelerator, source, translation)]
         for message in context.iter("message"):
             count += 1
             source = message.findtext("source", "")
             comment = message.findtext("comment", "")
             sources.add((name, source, comment))
+            group = comment.split(";")[0].strip()
             label = f"{where}: {name}: {source!r}"
             translation = message.find("translation")
             if translation is None:
@@ -98,12 +102,13 @@ def check(path, problems):
                 elif (key is None) != (source_key is None):
                     problems.append(f"{label}: {text!r} " + ("lost its accelerator" if key is None else "has an accelerator the English has not"))
                 elif key:
-                    keys.append((source_key, key, source, text))
-        for i, (source_a, key_a, src_a, text_a) in enumerate(keys):
-            for source_b, key_b, src_b, text_b in keys[i + 1:]:
-                if key_a == key_b and source_a != source_b:
-                    problems.append(f"{where}: {name}: {text_a!r} and {text_b!r} share the accelerator "
-                                    f"'{key_a}' (the English {src_a!r} and {src_b!r} do not)")
+                    keys.setdefault(group, []).append((source_key, key, source, text))
+        for group, members in keys.items():
+            for i, (source_a, key_a, src_a, text_a) in enumerate(members):
+                for source_b, key_b, src_b, text_b in members[i + 1:]:
+                    if key_a == key_b and source_a != source_b:
+                        problems.append(f"{where}: {name} ({group}): {text_a!r} and {text_b!r} share the accelerator "
+                                        f"'{key_a}' (the English {src_a!r} and {src_b!r} do not)")
     return language, count, sources
 
 
