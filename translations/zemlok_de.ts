@@ -16,12 +16,12 @@
     <message>
         <source>on the Linux desktop.</source>
         <comment>About box, line 2 of 7.</comment>
-        <translation>für den Linux-Desktop.</translation>
+        <translation>auf dem Linux-Desktop.</translation>
     </message>
     <message>
         <source>How to play: the Help</source>
         <comment>About box, line 3 of 7.</comment>
-        <translation>Spielanleitung: Menü</translation>
+        <translation>Spielregeln: im Menü</translation>
     </message>
     <message>
         <source>menu, or man zemlok.</source>
@@ -31,12 +31,12 @@
     <message>
         <source>Problems are reported</source>
         <comment>About box, line 5 of 7.</comment>
-        <translation>Fehler meldest du da,</translation>
+        <translation>Fehler meldest du dort,</translation>
     </message>
     <message>
         <source>where you got Zemlok.</source>
         <comment>About box, line 6 of 7.</comment>
-        <translation>wo du Zemlok bekamst.</translation>
+        <translation>woher du Zemlok hast.</translation>
     </message>
     <message>
         <source>Licence: MIT.</source>
@@ -171,8 +171,8 @@
         <source>That&apos;s It! You Won in %n Turns!</source>
         <comment>The solo game is solved; %n is the number of turns.</comment>
         <translation>
-            <numerusform>Geschafft! Gewonnen in %n Runde!</numerusform>
-            <numerusform>Geschafft! Gewonnen in %n Runden!</numerusform>
+            <numerusform>Geschafft! Du hast in %n Runde gewonnen!</numerusform>
+            <numerusform>Geschafft! Du hast in %n Runden gewonnen!</numerusform>
         </translation>
     </message>
     <message>

@@ -11,7 +11,7 @@
     <message>
         <source>Zemlok: Bulls and Hits</source>
         <comment>About box, line 1 of 7; short lines (about 22 characters).</comment>
-        <translation>Zemlok : Taureaux et vaches</translation>
+        <translation>Taureaux et vaches,</translation>
     </message>
     <message>
         <source>on the Linux desktop.</source>
@@ -56,7 +56,7 @@
     <message>
         <source>Copyright (c) 2026 Zemlok developers</source>
         <comment>The about box&apos;s copyright line.</comment>
-        <translation>Copyright (c) 2026 les développeurs de Zemlok</translation>
+        <translation>Copyright (c) 2026 l’équipe Zemlok</translation>
     </message>
     <message>
         <source>About Zemlok</source>
@@ -165,7 +165,7 @@
     <message>
         <source>%1 Hits:%2 Bulls:%3</source>
         <comment>One line of the guess history: %1 the four-digit guess, %2 its Hits, %3 its Bulls.</comment>
-        <translation>%1 Vaches : %2 Taureaux : %3</translation>
+        <translation>%1 Vaches:%2 Taureaux:%3</translation>
     </message>
     <message numerus="yes">
         <source>That&apos;s It! You Won in %n Turns!</source>
