@@ -16,7 +16,10 @@ PACKAGE_PACKAGES="dpkg-dev debhelper lintian"
 TEST_PACKAGES="libgtest-dev libbenchmark-dev"
 TEST_PACKAGES="$TEST_PACKAGES xvfb xauth x11-utils openbox xdotool wmctrl dbus-x11"
 TEST_PACKAGES="$TEST_PACKAGES at-spi2-core python3-gi gir1.2-atspi-2.0"
-TEST_PACKAGES="$TEST_PACKAGES desktop-file-utils appstream"
+# The validators of the desktop entry, the AppStream file and the manual
+# pages (man --warnings, as lintian reads them), and Python for the check of
+# the program's translations.
+TEST_PACKAGES="$TEST_PACKAGES desktop-file-utils appstream man-db python3"
 TEST_PACKAGES="$TEST_PACKAGES mmdebstrap piuparts"
 # The desktop's GTK theme, light, dark and high contrast, for the contrast audit.
 TEST_PACKAGES="$TEST_PACKAGES qt6-gtk-platformtheme gnome-themes-extra"

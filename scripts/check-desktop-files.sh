@@ -9,9 +9,9 @@ set -eu
 build=$1
 probe=${2:-}
 [ -z "$probe" ] || probe=$(realpath "$probe")
-for tool in desktop-file-validate appstreamcli; do
+for tool in desktop-file-validate appstreamcli man; do
     if ! command -v "$tool" >/dev/null; then
-        echo "SKIPPED: $tool is not installed (Debian packages desktop-file-utils and appstream)"
+        echo "SKIPPED: $tool is not installed (Debian packages desktop-file-utils, appstream and man-db)"
         exit 77
     fi
 done
