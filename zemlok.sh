@@ -11,8 +11,9 @@
 set -eu
 cd "$(dirname "$0")"
 
-# What building and playing need (debian/control's Build-Depends).
-PLAY_PACKAGES="cmake g++ make qt6-base-dev libgl-dev libxcb1-dev"
+# What building and playing need (debian/control's Build-Depends); gettext
+# and po4a translate the desktop entry, the AppStream file and the manual page.
+PLAY_PACKAGES="cmake g++ make qt6-base-dev libgl-dev libxcb1-dev gettext po4a"
 # lupdate, lrelease and CMake's support for them compile the translations;
 # Qt's own translations give its texts (a context menu's) in the same language.
 PLAY_PACKAGES="$PLAY_PACKAGES qt6-tools-dev qt6-l10n-tools qt6-translations-l10n"
@@ -24,7 +25,10 @@ PACKAGE_PACKAGES="$PACKAGE_PACKAGES libgtest-dev python3"
 TEST_PACKAGES="libgtest-dev libbenchmark-dev"
 TEST_PACKAGES="$TEST_PACKAGES xvfb xauth x11-utils openbox xdotool wmctrl dbus-x11"
 TEST_PACKAGES="$TEST_PACKAGES at-spi2-core python3-gi gir1.2-atspi-2.0"
-TEST_PACKAGES="$TEST_PACKAGES desktop-file-utils appstream"
+# The validators of the desktop entry, the AppStream file and the manual
+# pages (man --warnings, as lintian reads them), and Python for the check of
+# the program's translations.
+TEST_PACKAGES="$TEST_PACKAGES desktop-file-utils appstream man-db python3"
 TEST_PACKAGES="$TEST_PACKAGES mmdebstrap piuparts"
 # The desktop's GTK theme, light, dark and high contrast, and qt6ct's colour
 # schemes, for the contrast audit and the high-contrast tier.

@@ -51,12 +51,12 @@
     <message>
         <source>A dart in a bull&apos;s-eye above four number tiles: two Bulls and one Hit</source>
         <comment>Screen reader.</comment>
-        <translation>Ein Pfeil in einer Zielscheibe über vier Zahlenplättchen: zwei Bullen und eine Kuh</translation>
+        <translation>Ein Pfeil im Schwarzen einer Zielscheibe über vier Zahlenplättchen: zwei Bullen und eine Kuh</translation>
     </message>
     <message>
         <source>Copyright (c) 2026 Zemlok developers</source>
         <comment>The about box&apos;s copyright line.</comment>
-        <translation>Copyright (c) 2026 die Entwickler von Zemlok</translation>
+        <translation>Copyright (c) 2026 Zemlok-Entwickler</translation>
     </message>
     <message>
         <source>About Zemlok</source>
@@ -109,12 +109,12 @@
     <message>
         <source>Refused: Bulls:%1 with Hits:%2 cannot be.</source>
         <comment>Screen reader; %1 and %2 are digits.</comment>
-        <translation>Abgelehnt: Bullen:%1 mit Kühe:%2 ist unmöglich.</translation>
+        <translation>Abgelehnt: Bullen:%1 mit Kühe:%2 geht nicht.</translation>
     </message>
     <message>
         <source>Refused: Hits:%1 with Bulls:%2 cannot be.</source>
         <comment>Screen reader; %1 and %2 are digits.</comment>
-        <translation>Abgelehnt: Kühe:%1 mit Bullen:%2 ist unmöglich.</translation>
+        <translation>Abgelehnt: Kühe:%1 mit Bullen:%2 geht nicht.</translation>
     </message>
     <message>
         <source>Refused: %1 is more than 4.</source>
@@ -131,31 +131,6 @@
         <comment>Screen reader: %1 a refusal, %2 the rating chosen.</comment>
         <translation>%1 %2</translation>
     </message>
-    <message>
-        <source>Cancel has the focus: Enter cancels the rating.</source>
-        <comment>Screen reader, after what the dialog tells while Cancel has the focus.</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 %2</source>
-        <comment>Screen reader: %1 what the dialog tells, %2 the note that Cancel has the focus.</comment>
-        <translation type="unfinished">%1 %2</translation>
-    </message>
-    <message>
-        <source>Bulls:%1 alone is no answer: choose the Hits too.</source>
-        <comment>Screen reader, as the dialog comes back; %1 a digit.</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Hits:%1 alone is no answer: choose the Bulls too.</source>
-        <comment>Screen reader, as the dialog comes back; %1 a digit.</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No answer was chosen: choose the Bulls and the Hits.</source>
-        <comment>Screen reader, as the dialog comes back.</comment>
-        <translation type="unfinished"></translation>
-    </message>
 </context>
 <context>
     <name>Buttons</name>
@@ -168,24 +143,6 @@
         <source>Cancel</source>
         <comment>Every dialog&apos;s Cancel button.</comment>
         <translation>Abbrechen</translation>
-    </message>
-</context>
-<context>
-    <name>Dialogs</name>
-    <message>
-        <source>%1 is the only control here.</source>
-        <comment>Screen reader, on Tab with nowhere to go; %1 the control&apos;s name.</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Esc does not close this box: OK closes it.</source>
-        <comment>Screen reader, on Esc in a box Esc does not close.</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The menu waits until this box is closed.</source>
-        <comment>Screen reader, on Alt and a letter while a box is open.</comment>
-        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -203,7 +160,7 @@
     <message>
         <source>%1%</source>
         <comment>How much of its thinking the computer has done; %1 is a whole number.</comment>
-        <translation>%1 %</translation>
+        <translation>%1 %</translation>
     </message>
     <message>
         <source>%1 Hits:%2 Bulls:%3</source>
@@ -304,12 +261,12 @@
     <message>
         <source>Refused: the guess is complete.</source>
         <comment>Screen reader.</comment>
-        <translation>Abgelehnt: der Tipp ist vollständig.</translation>
+        <translation>Abgelehnt: Der Tipp ist vollständig.</translation>
     </message>
     <message>
         <source>Refused: a guess cannot start with 0.</source>
         <comment>Screen reader.</comment>
-        <translation>Abgelehnt: ein Tipp kann nicht mit 0 beginnen.</translation>
+        <translation>Abgelehnt: Ein Tipp kann nicht mit 0 beginnen.</translation>
     </message>
     <message>
         <source>%1 %2</source>
@@ -319,17 +276,7 @@
     <message>
         <source>%1 is not complete: no guess was made.</source>
         <comment>Screen reader, after OK on an incomplete guess: %1 is the dialog&apos;s title (Your Guess:12XX).</comment>
-        <translation>%1 ist nicht vollständig: kein Tipp abgegeben.</translation>
-    </message>
-    <message>
-        <source>Cancel has the focus: Enter cancels the guess.</source>
-        <comment>Screen reader, after what the dialog tells while Cancel has the focus.</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 %2</source>
-        <comment>Screen reader: %1 what the dialog tells, %2 the note that Cancel has the focus.</comment>
-        <translation type="unfinished">%1 %2</translation>
+        <translation>%1 ist nicht vollständig: Es wurde kein Tipp abgegeben.</translation>
     </message>
 </context>
 <context>
@@ -352,7 +299,7 @@
     <message>
         <source>This topic is too long to be shown whole; the rest of it is left out.</source>
         <comment>At the end of a topic that was cut short.</comment>
-        <translation>Dieses Thema ist zu lang, um ganz gezeigt zu werden; der Rest fehlt.</translation>
+        <translation>Dieses Thema ist zu lang, um ganz gezeigt zu werden; der Rest wird ausgelassen.</translation>
     </message>
     <message>
         <source>The topic &quot;%1&quot; does not exist in %2.</source>
@@ -362,7 +309,7 @@
     <message>
         <source>Cannot find or open the help file %1.</source>
         <comment>%1 the help file&apos;s name.</comment>
-        <translation>Die Hilfedatei %1 ist nicht zu finden oder zu öffnen.</translation>
+        <translation>Die Hilfedatei %1 lässt sich nicht finden oder öffnen.</translation>
     </message>
     <message>
         <source>The help file %1 is too large to be opened.</source>
@@ -377,11 +324,11 @@
     <message>
         <source>Unknown help macro: %1</source>
         <comment>%1 the macro as written.</comment>
-        <translation>Unbekanntes Hilfe-Makro: %1</translation>
+        <translation>Unbekanntes Hilfemakro: %1</translation>
     </message>
     <message>
         <source>No help file is open.</source>
-        <translation>Keine Hilfedatei ist geöffnet.</translation>
+        <translation>Es ist keine Hilfedatei geöffnet.</translation>
     </message>
 </context>
 <context>
@@ -412,7 +359,7 @@
     <message>
         <source>&amp;Start Game</source>
         <comment>Item of the Game menu; accelerator unique in that menu.</comment>
-        <translation>Spiel &amp;starten</translation>
+        <translation>&amp;Neues Spiel</translation>
     </message>
     <message>
         <source>S&amp;tatistics</source>
@@ -437,7 +384,7 @@
     <message>
         <source>&amp;About Zemlok</source>
         <comment>Item of the Help menu; accelerator unique in that menu.</comment>
-        <translation>Ü&amp;ber Zemlok</translation>
+        <translation>&amp;Über Zemlok</translation>
     </message>
     <message>
         <source>Label1</source>
@@ -457,7 +404,7 @@
     <message>
         <source>The program&apos;s picture: a dart in a bull&apos;s-eye</source>
         <comment>Screen reader.</comment>
-        <translation>Das Bild des Programms: ein Pfeil in der Mitte einer Zielscheibe</translation>
+        <translation>Das Bild des Programms: ein Pfeil im Schwarzen einer Zielscheibe</translation>
     </message>
     <message>
         <source>Guess history</source>
@@ -467,7 +414,7 @@
     <message>
         <source>Your guesses in this game, one a line, each with its Hits and Bulls</source>
         <comment>Screen reader.</comment>
-        <translation>Deine Tipps in diesem Spiel, einer pro Zeile, jeder mit seinen Kühen und Bullen</translation>
+        <translation>Deine Tipps in diesem Spiel, einer je Zeile, jeder mit seinen Kühen und Bullen</translation>
     </message>
     <message>
         <source>Enter Guess</source>
@@ -521,11 +468,6 @@
         <source>&amp;No</source>
         <comment>The confirmation&apos;s button; accelerator unique in the box.</comment>
         <translation>&amp;Nein</translation>
-    </message>
-    <message>
-        <source>%1 %2</source>
-        <comment>Screen reader: %1 that the menu waits, %2 what the box told before.</comment>
-        <translation type="unfinished">%1 %2</translation>
     </message>
 </context>
 <context>
@@ -606,7 +548,7 @@
     <message>
         <source>no display could be opened</source>
         <comment>A reason for &quot;cannot start&quot;.</comment>
-        <translation>kein Bildschirm ließ sich öffnen</translation>
+        <translation>keine Anzeige ließ sich öffnen</translation>
     </message>
     <message>
         <source>no such platform plugin &quot;%1&quot;</source>

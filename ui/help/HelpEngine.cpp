@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
@@ -544,11 +545,51 @@ QStringList HelpSearchDirs() {
     return {programDir, QDir::cleanPath(programDir + QStringLiteral("/" ZEMLOK_DATADIR_FROM_PROGRAM))};
 }
 
-QString FindHelpFile(const QString& name) {
+QStringList HelpLanguages(const QStringList& uiLanguages) {
+    QStringList codes;
+    auto add = [&codes](const QString& code) {
+        if (!codes.contains(code)) codes << code;
+    };
+    for (const QString& entry : uiLanguages) {
+        // "pt-BR", "pt_BR.UTF-8", "sr@latin", "zh-Hans-CN": the language,
+        // then the country (a script subtag is passed over).
+        QString tag = entry.section(QLatin1Char('.'), 0, 0).section(QLatin1Char('@'), 0, 0);
+        tag.replace(QLatin1Char('-'), QLatin1Char('_'));
+        const QStringList parts = tag.split(QLatin1Char('_'), Qt::SkipEmptyParts);
+        if (parts.isEmpty()) continue;
+        const QString language = parts.front().toLower();
+        // English, and the C locale, are the help file itself.
+        if (language == QLatin1String("en") || language == QLatin1String("c") || language == QLatin1String("posix"))
+            break;
+        static const QRegularExpression plain(QStringLiteral("^[a-z]{2,3}$"));
+        if (!plain.match(language).hasMatch()) continue;
+        for (const QString& part : parts.mid(1)) {
+            static const QRegularExpression country(QStringLiteral("^([A-Za-z]{2}|[0-9]{3})$"));
+            if (country.match(part).hasMatch()) {
+                add(language + QLatin1Char('_') + part.toUpper());
+                break;
+            }
+        }
+        add(language);
+    }
+    return codes;
+}
+
+QString FindHelpFile(const QString& name) { return FindHelpFile(name, QLocale::system().uiLanguages()); }
+
+QString FindHelpFile(const QString& name, const QStringList& uiLanguages) {
     if (QFileInfo(name).isAbsolute()) return QFileInfo::exists(name) ? name : QString();
-    for (const QString& dir : HelpSearchDirs()) {
-        const QString path = QDir(dir).filePath(name);
-        if (QFileInfo(path).isFile()) return path;
+    // The player's languages first, wherever they are installed, and the
+    // English file last.
+    QStringList names;
+    for (const QString& code : HelpLanguages(uiLanguages))
+        names << QStringLiteral("help/") + code + QLatin1Char('/') + name;
+    names << name;
+    for (const QString& candidate : names) {
+        for (const QString& dir : HelpSearchDirs()) {
+            const QString path = QDir(dir).filePath(candidate);
+            if (QFileInfo(path).isFile()) return path;
+        }
     }
     return {};
 }
