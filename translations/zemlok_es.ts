@@ -56,7 +56,7 @@
     <message>
         <source>Copyright (c) 2026 Zemlok developers</source>
         <comment>The about box&apos;s copyright line.</comment>
-        <translation>Copyright (c) 2026 desarrolladores de Zemlok</translation>
+        <translation>Copyright (c) 2026 autores de Zemlok</translation>
     </message>
     <message>
         <source>About Zemlok</source>
@@ -490,7 +490,7 @@
     <message>
         <source>Computer Type</source>
         <comment>Group of three choices.</comment>
-        <translation>Nivel de la máquina</translation>
+        <translation>Nivel de juego</translation>
     </message>
     <message>
         <source>Master</source>
@@ -500,7 +500,7 @@
     <message>
         <source>Deep Thought</source>
         <comment>Computer Type.</comment>
-        <translation>Pensamiento Profundo</translation>
+        <translation>Deep Thought</translation>
     </message>
     <message>
         <source>Order</source>

@@ -490,7 +490,7 @@
     <message>
         <source>Computer Type</source>
         <comment>Group of three choices.</comment>
-        <translation>Livello del computer</translation>
+        <translation>Livello di gioco</translation>
     </message>
     <message>
         <source>Master</source>
@@ -500,7 +500,7 @@
     <message>
         <source>Deep Thought</source>
         <comment>Computer Type.</comment>
-        <translation>Pensiero Profondo</translation>
+        <translation>Deep Thought</translation>
     </message>
     <message>
         <source>Order</source>

@@ -56,7 +56,7 @@
     <message>
         <source>Copyright (c) 2026 Zemlok developers</source>
         <comment>The about box&apos;s copyright line.</comment>
-        <translation>Copyright (c) 2026 twórcy programu Zemlok</translation>
+        <translation>Copyright (c) 2026 twórcy Zemloka</translation>
     </message>
     <message>
         <source>About Zemlok</source>
@@ -491,7 +491,7 @@
     <message>
         <source>Computer Type</source>
         <comment>Group of three choices.</comment>
-        <translation>Poziom komputera</translation>
+        <translation>Poziom gry</translation>
     </message>
     <message>
         <source>Master</source>

@@ -56,7 +56,7 @@
     <message>
         <source>Copyright (c) 2026 Zemlok developers</source>
         <comment>The about box&apos;s copyright line.</comment>
-        <translation>Copyright (c) 2026 desenvolvedores do Zemlok</translation>
+        <translation>Copyright (c) 2026 autores do Zemlok</translation>
     </message>
     <message>
         <source>About Zemlok</source>
@@ -480,7 +480,7 @@
     <message>
         <source>Computer Opponent</source>
         <comment>Check box: a match against the computer, else the solo game.</comment>
-        <translation>Contra o computador</translation>
+        <translation>Contra a máquina</translation>
     </message>
     <message>
         <source>Analyze</source>
@@ -490,7 +490,7 @@
     <message>
         <source>Computer Type</source>
         <comment>Group of three choices.</comment>
-        <translation>Nível do computador</translation>
+        <translation>Nível de jogo</translation>
     </message>
     <message>
         <source>Master</source>
@@ -500,7 +500,7 @@
     <message>
         <source>Deep Thought</source>
         <comment>Computer Type.</comment>
-        <translation>Pensador Profundo</translation>
+        <translation>Deep Thought</translation>
     </message>
     <message>
         <source>Order</source>
