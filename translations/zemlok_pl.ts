@@ -262,7 +262,7 @@
     <message>
         <source>Refused: the guess is complete.</source>
         <comment>Screen reader.</comment>
-        <translation>Odrzucone: strzał jest już pełny.</translation>
+        <translation>Odrzucone: strzał jest już kompletny.</translation>
     </message>
     <message>
         <source>Refused: a guess cannot start with 0.</source>
@@ -277,7 +277,7 @@
     <message>
         <source>%1 is not complete: no guess was made.</source>
         <comment>Screen reader, after OK on an incomplete guess: %1 is the dialog&apos;s title (Your Guess:12XX).</comment>
-        <translation>%1 nie jest pełny: nie oddano strzału.</translation>
+        <translation>%1 nie jest kompletny: nie oddano strzału.</translation>
     </message>
 </context>
 <context>
