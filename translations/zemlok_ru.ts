@@ -481,7 +481,7 @@
     <message>
         <source>Computer Opponent</source>
         <comment>Check box: a match against the computer, else the solo game.</comment>
-        <translation>Игра с компьютером</translation>
+        <translation>Против компьютера</translation>
     </message>
     <message>
         <source>Analyze</source>

@@ -165,7 +165,7 @@
     <message>
         <source>%1 Hits:%2 Bulls:%3</source>
         <comment>One line of the guess history: %1 the four-digit guess, %2 its Hits, %3 its Bulls.</comment>
-        <translation>%1 母牛：%2 公牛：%3</translation>
+        <translation>%1 %3A%2B</translation>
     </message>
     <message numerus="yes">
         <source>That&apos;s It! You Won in %n Turns!</source>
