@@ -21,17 +21,17 @@
     <message>
         <source>How to play: the Help</source>
         <comment>About box, line 3 of 7.</comment>
-        <translation>Как играть: меню</translation>
+        <translation>Правила: меню Справка</translation>
     </message>
     <message>
         <source>menu, or man zemlok.</source>
         <comment>About box, line 4 of 7; &quot;man zemlok&quot; is a command.</comment>
-        <translation>«Справка» или man zemlok.</translation>
+        <translation>или man zemlok.</translation>
     </message>
     <message>
         <source>Problems are reported</source>
         <comment>About box, line 5 of 7.</comment>
-        <translation>О проблемах сообщайте</translation>
+        <translation>Об ошибках сообщайте</translation>
     </message>
     <message>
         <source>where you got Zemlok.</source>
@@ -491,7 +491,7 @@
     <message>
         <source>Computer Type</source>
         <comment>Group of three choices.</comment>
-        <translation>Сила компьютера</translation>
+        <translation>Сила игры</translation>
     </message>
     <message>
         <source>Master</source>
@@ -511,12 +511,12 @@
     <message>
         <source>Player Starts</source>
         <comment>Order.</comment>
-        <translation>Начинает игрок</translation>
+        <translation>Игрок</translation>
     </message>
     <message>
         <source>Computer Starts</source>
         <comment>Order.</comment>
-        <translation>Начинает компьютер</translation>
+        <translation>Компьютер</translation>
     </message>
     <message>
         <source>Random</source>

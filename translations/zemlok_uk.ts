@@ -16,22 +16,22 @@
     <message>
         <source>on the Linux desktop.</source>
         <comment>About box, line 2 of 7.</comment>
-        <translation>на робочому столі Linux.</translation>
+        <translation>на стільниці Linux.</translation>
     </message>
     <message>
         <source>How to play: the Help</source>
         <comment>About box, line 3 of 7.</comment>
-        <translation>Як грати: меню</translation>
+        <translation>Правила: меню Довідка</translation>
     </message>
     <message>
         <source>menu, or man zemlok.</source>
         <comment>About box, line 4 of 7; &quot;man zemlok&quot; is a command.</comment>
-        <translation>«Довідка» або man zemlok.</translation>
+        <translation>або man zemlok.</translation>
     </message>
     <message>
         <source>Problems are reported</source>
         <comment>About box, line 5 of 7.</comment>
-        <translation>Про проблеми повідомляйте</translation>
+        <translation>Про помилки пишіть</translation>
     </message>
     <message>
         <source>where you got Zemlok.</source>
@@ -491,7 +491,7 @@
     <message>
         <source>Computer Type</source>
         <comment>Group of three choices.</comment>
-        <translation>Сила комп&apos;ютера</translation>
+        <translation>Сила гри</translation>
     </message>
     <message>
         <source>Master</source>
