@@ -61,7 +61,7 @@
     <message>
         <source>About Zemlok</source>
         <comment>Screen reader: the name of the about text.</comment>
-        <translation>عن Zemlok</translation>
+        <translation>حول Zemlok</translation>
     </message>
     <message>
         <source>Who made the program and how to reach them</source>
@@ -293,7 +293,7 @@
     <message>
         <source>&amp;Contents</source>
         <comment>The help window&apos;s button; accelerator unique in the window.</comment>
-        <translation>ال&amp;محتويات</translation>
+        <translation>&amp;المحتويات</translation>
     </message>
     <message>
         <source>&amp;Back</source>
@@ -353,42 +353,42 @@
     <message>
         <source>&amp;Game</source>
         <comment>Menu; &amp; marks the accelerator, unique in the menu bar.</comment>
-        <translation>ال&amp;لعبة</translation>
+        <translation>&amp;اللعبة</translation>
     </message>
     <message>
         <source>&amp;Help</source>
         <comment>Menu; &amp; marks the accelerator, unique in the menu bar.</comment>
-        <translation>&amp;مساعدة</translation>
+        <translation>مساعد&amp;ة</translation>
     </message>
     <message>
         <source>&amp;Start Game</source>
         <comment>Item of the Game menu; accelerator unique in that menu.</comment>
-        <translation>ا&amp;بدأ اللعبة</translation>
+        <translation>ابد&amp;أ اللعبة</translation>
     </message>
     <message>
         <source>S&amp;tatistics</source>
         <comment>Item of the Game menu; accelerator unique in that menu.</comment>
-        <translation>إ&amp;حصائيات</translation>
+        <translation>&amp;إحصائيات</translation>
     </message>
     <message>
         <source>&amp;Options...</source>
         <comment>Item of the Game menu; accelerator unique in that menu.</comment>
-        <translation>&amp;خيارات...</translation>
+        <translation>خيا&amp;رات...</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
         <comment>Item of the Game menu; accelerator unique in that menu.</comment>
-        <translation>خ&amp;روج</translation>
+        <translation>خرو&amp;ج</translation>
     </message>
     <message>
         <source>&amp;Help</source>
         <comment>Item of the Help menu; accelerator unique in that menu.</comment>
-        <translation>&amp;مساعدة</translation>
+        <translation>مساعد&amp;ة</translation>
     </message>
     <message>
         <source>&amp;About Zemlok</source>
         <comment>Item of the Help menu; accelerator unique in that menu.</comment>
-        <translation>&amp;عن Zemlok</translation>
+        <translation>حو&amp;ل Zemlok</translation>
     </message>
     <message>
         <source>Label1</source>
@@ -446,7 +446,7 @@
     <message>
         <source>&amp;OK</source>
         <comment>A message box&apos;s button.</comment>
-        <translation>&amp;موافق</translation>
+        <translation>مو&amp;افق</translation>
     </message>
     <message>
         <source>Confirm</source>
