@@ -1,7 +1,7 @@
 # The desktop tier's own tests, and the window tests that mean more on a real
 # X display with a window manager than offscreen. Included from tests/ui.
 add_executable(window_manager_test ${PROJECT_SOURCE_DIR}/tests/desktop/window_manager_test.cpp)
-target_link_libraries(window_manager_test PRIVATE zemlok_ui Qt6::Test)
+target_link_libraries(window_manager_test PRIVATE zemlok_ui zemlok_test_main)
 zemlok_desktop_test(desktop_window_manager COMMAND $<TARGET_FILE:window_manager_test>)
 zemlok_desktop_test(desktop_window_manager_scale1.5 SCALE 1.5 COMMAND $<TARGET_FILE:window_manager_test>)
 zemlok_desktop_test(desktop_window_manager_scale2 SCALE 2 COMMAND $<TARGET_FILE:window_manager_test>)
@@ -20,3 +20,9 @@ zemlok_desktop_test(desktop_accessibility A11Y COMMAND $<TARGET_FILE:accessibili
 zemlok_desktop_test(orca_speech A11Y
   COMMAND ${ZEMLOK_SYSTEM_PYTHON} ${PROJECT_SOURCE_DIR}/tests/desktop/orca_speech.py $<TARGET_FILE:zemlok>)
 set_tests_properties(orca_speech PROPERTIES RUN_SERIAL TRUE)
+
+# The session script's end, by a signal or by ctest's time limit, takes its
+# whole session with it.
+add_test(NAME desktop_session_ends
+  COMMAND sh ${PROJECT_SOURCE_DIR}/tests/desktop/session_end_test.sh ${PROJECT_SOURCE_DIR}/tests/desktop/xsession.sh)
+set_tests_properties(desktop_session_ends PROPERTIES LABELS desktop SKIP_RETURN_CODE 77 TIMEOUT 120)

@@ -9,6 +9,7 @@
 #include "ProgramState.h"
 #include "QtPlatform.h"
 #include "Startup.h"
+#include "TestMain.h"
 #include "Unit1.h"
 #include "Unit2.h"
 #include "Unit3.h"
@@ -299,5 +300,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(WaylandTest)
+ZEMLOK_TEST_MAIN(WaylandTest)
 #include "wayland_test.moc"

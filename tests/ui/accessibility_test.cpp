@@ -10,6 +10,7 @@
 #include "QtPlatform.h"
 #include "Robot.h"
 #include "Startup.h"
+#include "TestMain.h"
 #include "Unit1.h"
 #include "Unit2.h"
 #include "Unit3.h"
@@ -560,5 +561,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(AccessibilityTest)
+ZEMLOK_TEST_MAIN(AccessibilityTest)
 #include "accessibility_test.moc"

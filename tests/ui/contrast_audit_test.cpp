@@ -15,6 +15,7 @@
 // ZEMLOK_CONTRAST_SHOTS=<folder> keeps every picture it measured.
 #include "Controls.h"
 #include "Startup.h"
+#include "TestMain.h"
 #include "WindowStates.h"
 
 #include <QApplication>
@@ -601,5 +602,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(ContrastAuditTest)
+ZEMLOK_TEST_MAIN(ContrastAuditTest)
 #include "contrast_audit_test.moc"

@@ -1,6 +1,7 @@
 // The controls layer's own rules, where Qt's widgets behave differently: the
 // dialogs' handlers are written against these rules.
 #include "Controls.h"
+#include "TestMain.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -375,5 +376,5 @@ void ControlsTest::labelTakesItsTextsSizeAtOnceOrAtItsFirstCaption() {
     QCOMPARE(now.size(), now.sizeHint());
 }
 
-QTEST_MAIN(ControlsTest)
+ZEMLOK_TEST_MAIN(ControlsTest)
 #include "controls_test.moc"

@@ -9,6 +9,7 @@
 #include "QtPlatform.h"
 #include "Real48.h"
 #include "Startup.h"
+#include "TestMain.h"
 #include "Unit1.h"
 #include "Unit2.h"
 #include "Unit3.h"
@@ -430,5 +431,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(LayoutAuditTest)
+ZEMLOK_TEST_MAIN(LayoutAuditTest)
 #include "layout_audit_test.moc"

@@ -7,6 +7,7 @@
 #include "ProgramState.h"
 #include "QtPlatform.h"
 #include "Startup.h"
+#include "TestMain.h"
 #include "Unit1.h"
 #include "Unit2.h"
 #include "Unit3.h"
@@ -542,5 +543,5 @@ private slots:
     void helpTextWithoutTopicsIsRejected() { QVERIFY(!ParseHelpText(QStringLiteral("; nothing\nplain text\n"))); }
 };
 
-QTEST_MAIN(MainWindowTest)
+ZEMLOK_TEST_MAIN(MainWindowTest)
 #include "mainwindow_test.moc"

@@ -3,6 +3,8 @@
 // exit code 0 and shows nothing more (a session's signal too), without a
 // display it says so and ends with code 1, and a game waiting for the player's
 // guess sleeps instead of spinning.
+#include "TestMain.h"
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
@@ -389,5 +391,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(ProgramTest)
+ZEMLOK_TEST_GUILESS_MAIN(ProgramTest)
 #include "program_test.moc"
