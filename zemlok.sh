@@ -22,6 +22,8 @@ TEST_PACKAGES="$TEST_PACKAGES qt6-gtk-platformtheme gnome-themes-extra"
 # weston (its headless backend), Qt's Wayland platform and XWayland, for the
 # Wayland tier and the test of the start-up's fatal messages.
 TEST_PACKAGES="$TEST_PACKAGES weston qt6-wayland xwayland"
+# gdb, for the stacks of a window test that does not end after its last check.
+TEST_PACKAGES="$TEST_PACKAGES gdb"
 # The Orca screen reader and its speech server (its dummy output), for the
 # screen-reader tier.
 TEST_PACKAGES="$TEST_PACKAGES orca speech-dispatcher"
@@ -68,14 +70,8 @@ sanitize)
     # source, as ./zemlok.sh test has already done: nothing of the
     # sanitizers' build is in them.
     export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-    run_tests build-sanitize --label-exclude 'package|wayland'
-    # Qt 6.4's Wayland client now and then trips over its own races as the
-    # windows go (libwayland's "wl_proxy_unref: Assertion `proxy->refcount >
-    # 0'"), seen about once in twenty runs of the Wayland tier here, and only
-    # with the sanitizers' slowdown: a Wayland test that fails is run once
-    # more, so a fault of the program's own, which fails every time, still
-    # fails the run.
-    run_tests build-sanitize --label-regex wayland --repeat until-pass:2
+    # Every test runs once: none is retried.
+    run_tests build-sanitize --label-exclude package
     ;;
 package)
     setup $PLAY_PACKAGES $PACKAGE_PACKAGES
