@@ -155,7 +155,7 @@ private slots:
 
     void cleanupTestCase() {
         if (!platform) return;
-        DestroyProgram();
+        EndProgram();
         platform.reset();
     }
 

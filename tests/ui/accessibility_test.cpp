@@ -198,7 +198,7 @@ private slots:
         for (const QString& command : kCommands) QVERIFY2(MenuItem(command), qPrintable(command + " not found"));
     }
 
-    void cleanupTestCase() { DestroyProgram(); }
+    void cleanupTestCase() { EndProgram(); }
 
     void init() {
         State.OpponentEnabled = true;

@@ -291,7 +291,7 @@ private slots:
               Form1->devicePixelRatioF());
     }
 
-    void cleanupTestCase() { DestroyProgram(); }
+    void cleanupTestCase() { EndProgram(); }
 
     void init() { InitProgramState(); }
 

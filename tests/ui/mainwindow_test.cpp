@@ -139,7 +139,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(Form1));
     }
 
-    void cleanupTestCase() { DestroyProgram(); }
+    void cleanupTestCase() { EndProgram(); }
 
     void init() {
         State.GameInProgress = false;

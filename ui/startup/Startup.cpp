@@ -77,6 +77,21 @@ void DestroyProgram() {
     InstallPlatform(nullptr);
 }
 
+void EndProgram() {
+    // Qt 6.4 on Wayland destroys a window's Wayland objects (its frame
+    // callback, its buffers) on this thread while its own event thread for
+    // frame callbacks may be dispatching events queued for them; now and then
+    // libwayland then aborts ("wl_proxy_unref: Assertion `proxy->refcount >
+    // 0' failed"). At the end nothing needs the windows gone: the process's
+    // exit closes the connection, and the compositor takes them away.
+    if (QGuiApplication::platformName() != QLatin1String("wayland")) {
+        DestroyProgram();
+        return;
+    }
+    CloseHelp();
+    InstallPlatform(nullptr);
+}
+
 int ZemlokMain(int argc, char** argv, const std::function<void()>& started) {
     // Before anything that takes time: a session's signal from here on ends
     // the program with code 0, however early it comes.
@@ -119,7 +134,7 @@ int ZemlokMain(int argc, char** argv, const std::function<void()>& started) {
     } else {
         StartupDone();
     }
-    DestroyProgram();
+    EndProgram();
     KeepApplicationOnWayland(std::move(application));
     return 0;
 }
