@@ -99,7 +99,11 @@ int ZemlokMain(int argc, char** argv, const std::function<void()>& started) {
     // On a Wayland session with X beside it, X (see PlatformChoice.h).
     ChoosePlatform();
     ReportFatalStartupErrors(argc > 0 ? argv[0] : nullptr);
-    auto application = std::make_unique<QApplication>(argc, argv);
+    // Qt keeps a reference to the argument count for the application's whole
+    // life, which on Wayland is the process's.
+    static int argumentCount = 0;
+    argumentCount = argc;
+    auto application = std::make_unique<QApplication>(argumentCount, argv);
     QApplication& app = *application;
     ApplicationMade();
     // The start-up's waits overlap with work that needs no window: once the
