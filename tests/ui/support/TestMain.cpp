@@ -135,13 +135,27 @@ void LastCheckDone() {
         Say("(no pipe for the watch over the test's end)\n");
         return;
     }
+    // Detached: the process's exit ends it wherever it waits, and it touches
+    // nothing that exit destroys. Waited for until it runs: a thread still
+    // starting as the process exits holds memory of its start (the
+    // sanitizers' own, seen by LeakSanitizer as a leak).
+    std::thread([] {
+        char byte = 's';
+        if (write(printedPipe[1], &byte, 1) != 1) Say("(the watch over the test's end could not say it runs)\n");
+        Watch();
+    }).detach();
+    pollfd started{printedPipe[0], POLLIN, 0};
+    while (poll(&started, 1, 10000) < 0 && errno == EINTR) {
+    }
+    char byte = 0;
+    if (started.revents & POLLIN) {
+        if (read(printedPipe[0], &byte, 1) != 1) Say("(the watch over the test's end did not start)\n");
+    }
+    // An abort from here on has the watch print the stacks first.
     struct sigaction onAbort {};
     onAbort.sa_handler = OnAbort;
     sigemptyset(&onAbort.sa_mask);
     sigaction(SIGABRT, &onAbort, nullptr);
-    // Detached: the process's exit ends it wherever it waits, and it touches
-    // nothing that exit destroys.
-    std::thread(Watch).detach();
 }
 
 int EndApplication(int status) {
