@@ -36,6 +36,8 @@ TEST_PACKAGES="$TEST_PACKAGES qt6-gtk-platformtheme gnome-themes-extra qt6ct"
 # weston (its headless backend), Qt's Wayland platform and XWayland, for the
 # Wayland tier and the test of the start-up's fatal messages.
 TEST_PACKAGES="$TEST_PACKAGES weston qt6-wayland xwayland"
+# gdb, for the stacks of a window test that does not end after its last check.
+TEST_PACKAGES="$TEST_PACKAGES gdb"
 # The Orca screen reader and its speech server (its dummy output), for the
 # screen-reader tier.
 TEST_PACKAGES="$TEST_PACKAGES orca speech-dispatcher"
@@ -115,12 +117,14 @@ sanitize)
     # sanitizers' build is in them.
     export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
     run_tests build-sanitize --label-exclude 'package|wayland'
-    # Qt 6.4's Wayland client now and then trips over its own races as the
-    # windows go (libwayland's "wl_proxy_unref: Assertion `proxy->refcount >
-    # 0'"), seen about once in twenty runs of the Wayland tier here, and only
-    # with the sanitizers' slowdown: a Wayland test that fails is run once
-    # more, so a fault of the program's own, which fails every time, still
-    # fails the run.
+    # Qt 6.4's Wayland client races its own frame-callback thread whenever a
+    # window is hidden or destroyed (libwayland's "wl_proxy_unref: Assertion
+    # `proxy->refcount > 0' failed", from QWaylandWindow::reset), which no
+    # documented call lets the program wait out; under the sanitizers' slowdown
+    # about one run of the Wayland tier in ten meets it (measured 2027-01-03:
+    # 12 failures in 126 runs, every one that race). A Wayland test that fails
+    # is run once more there, and only there: a fault of the program's own
+    # fails both runs.
     run_tests build-sanitize --label-regex wayland --repeat until-pass:2
     ;;
 package)

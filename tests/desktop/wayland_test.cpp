@@ -10,6 +10,7 @@
 #include "ProgramState.h"
 #include "QtPlatform.h"
 #include "Startup.h"
+#include "TestMain.h"
 #include "Unit1.h"
 #include "Unit2.h"
 #include "Unit3.h"
@@ -169,7 +170,7 @@ private slots:
 
     void cleanupTestCase() {
         if (!platform) return;
-        DestroyProgram();
+        EndProgram();
         platform.reset();
     }
 
@@ -333,5 +334,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(WaylandTest)
+ZEMLOK_TEST_MAIN(WaylandTest)
 #include "wayland_test.moc"

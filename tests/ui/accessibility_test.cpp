@@ -10,6 +10,7 @@
 #include "QtPlatform.h"
 #include "Robot.h"
 #include "Startup.h"
+#include "TestMain.h"
 #include "Unit1.h"
 #include "Unit2.h"
 #include "Unit3.h"
@@ -197,7 +198,7 @@ private slots:
         for (const QString& command : kCommands) QVERIFY2(MenuItem(command), qPrintable(command + " not found"));
     }
 
-    void cleanupTestCase() { DestroyProgram(); }
+    void cleanupTestCase() { EndProgram(); }
 
     void init() {
         State.OpponentEnabled = true;
@@ -571,5 +572,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(AccessibilityTest)
+ZEMLOK_TEST_MAIN(AccessibilityTest)
 #include "accessibility_test.moc"

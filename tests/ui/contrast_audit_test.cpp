@@ -25,6 +25,7 @@
 #include "Controls.h"
 #include "HelpEngine.h"
 #include "Startup.h"
+#include "TestMain.h"
 #include "WindowStates.h"
 
 #include <QApplication>
@@ -1009,5 +1010,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(ContrastAuditTest)
+ZEMLOK_TEST_MAIN(ContrastAuditTest)
 #include "contrast_audit_test.moc"

@@ -5,6 +5,8 @@
 // links, so that the program's jumps and the links work in every language.
 #include "HelpEngine.h"
 
+#include "TestMain.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -156,5 +158,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(HelpLanguageTest)
+ZEMLOK_TEST_MAIN(HelpLanguageTest)
 #include "help_language_test.moc"

@@ -7,6 +7,8 @@
 #include "Unit1.h"
 #include "Unit4.h"
 
+#include "TestMain.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
@@ -95,5 +97,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(LanguageTest)
+ZEMLOK_TEST_MAIN(LanguageTest)
 #include "language_test.moc"

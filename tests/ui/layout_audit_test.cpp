@@ -9,6 +9,7 @@
 #include "QtPlatform.h"
 #include "Real48.h"
 #include "Startup.h"
+#include "TestMain.h"
 #include "Unit1.h"
 #include "Unit2.h"
 #include "Unit3.h"
@@ -349,7 +350,7 @@ private slots:
               Form1->devicePixelRatioF());
     }
 
-    void cleanupTestCase() { DestroyProgram(); }
+    void cleanupTestCase() { EndProgram(); }
 
     void init() { InitProgramState(); }
 
@@ -490,5 +491,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(LayoutAuditTest)
+ZEMLOK_TEST_MAIN(LayoutAuditTest)
 #include "layout_audit_test.moc"

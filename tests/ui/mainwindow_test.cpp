@@ -7,6 +7,7 @@
 #include "ProgramState.h"
 #include "QtPlatform.h"
 #include "Startup.h"
+#include "TestMain.h"
 #include "Unit1.h"
 #include "Unit2.h"
 #include "Unit3.h"
@@ -140,7 +141,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(Form1));
     }
 
-    void cleanupTestCase() { DestroyProgram(); }
+    void cleanupTestCase() { EndProgram(); }
 
     void init() {
         State.GameInProgress = false;
@@ -627,5 +628,5 @@ private slots:
     void helpTextWithoutTopicsIsRejected() { QVERIFY(!ParseHelpText(QStringLiteral("; nothing\nplain text\n"))); }
 };
 
-QTEST_MAIN(MainWindowTest)
+ZEMLOK_TEST_MAIN(MainWindowTest)
 #include "mainwindow_test.moc"

@@ -5,6 +5,7 @@
 // guess sleeps instead of spinning.
 #include "Catalogue.h"
 #include "Language.h"
+#include "TestMain.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -459,5 +460,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(ProgramTest)
+ZEMLOK_TEST_GUILESS_MAIN(ProgramTest)
 #include "program_test.moc"

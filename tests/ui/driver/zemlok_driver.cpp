@@ -59,8 +59,13 @@ void ClickButton(QWidget* box, const QString& text) {
     Say("driver: no button " + text);
 }
 
-// The player's own number in a match, and honest ratings against it.
-const NumberRecord PlayerSecret = ParseNumber("5079");
+// The player's own number in a match, and honest ratings against it. As
+// the player's guesses never find the computer's number by chance, the
+// computer's first guess never finds the player's: a player who has told
+// nothing yet may hold another number, and no scenario counts on the
+// computer winning at its first guess (a random candidate, 1 in 4536).
+NumberRecord PlayerSecret = ParseNumber("5079");
+int answersGiven = 0;
 
 std::string NextGuess(int turn) {
     static const char* guesses[] = {"1234", "5678", "9012", "3456", "7890", "2468", "1357"};
@@ -79,6 +84,7 @@ void EnterGuess(QDialog* dialog, const std::string& digits) {
 }
 
 void AnswerHonestly(QDialog* dialog) {
+    if (answersGiven++ == 0 && State.ComputerGuess.Text == PlayerSecret.Text) PlayerSecret = ParseNumber("5078");
     State.AnswerBulls = CountBulls(State.ComputerGuess, PlayerSecret);
     State.AnswerHits = CountHits(State.ComputerGuess, PlayerSecret);
     dialog->done(QDialog::Accepted);
