@@ -315,6 +315,14 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     move(416, 39);
 }
 
+TForm1::~TForm1() {
+    for (QWidget* control : {static_cast<QWidget*>(Memo1), static_cast<QWidget*>(GBut)}) {
+        const QObjectList watchers = control->children();
+        for (QObject* watcher : watchers)
+            if (dynamic_cast<FocusKeeper*>(watcher)) delete watcher;
+    }
+}
+
 void TForm1::Exit1Click() {
     if (!ConfirmQuit()) return;
     RequestQuit();

@@ -16,6 +16,9 @@ class TForm1 : public QMainWindow {
 
 public:
     explicit TForm1(QWidget* parent = nullptr);
+    // The keepers of the focus go first: the controls they watch are hidden
+    // as the window goes, when it is no longer a TForm1 to call back.
+    ~TForm1() override;
 
     QMenuBar* MainMenu1;
     QMenu* File1;
