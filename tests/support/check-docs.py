@@ -12,6 +12,9 @@ checks what they name:
 - every script named exists and can be run as written: a script given as
   the command itself is executable, one given to sh starts with a shell's
   #! line, one given to python3 compiles;
+- every script of the tree (*.sh, *.py, .ci/*, debian/rules, debian/tests/*)
+  is named by its path in one of the documents, so that none goes
+  undescribed;
 - every CTest label named (`-L`, `-LE`, `--label-regex`, `--label-exclude`,
   "label `x`", and the `x` of a "### `x`: ..." heading of docs/TESTING.md)
   is a label that some test of tests/ carries.
@@ -226,11 +229,36 @@ def check_document(name):
                     check_label(where, label)
 
 
+def scripts_in_tree():
+    """The tree's scripts, as the documents must name them."""
+    found = []
+    for folder, subfolders, files in os.walk(root):
+        relative = os.path.relpath(folder, root)
+        if folder == root:
+            subfolders[:] = [name for name in subfolders if not BUILD_FOLDER.match(name)]
+        elif relative == "debian":
+            # debhelper's own folders of a package build are none of the tree's.
+            subfolders[:] = [name for name in subfolders if name in ("source", "tests")]
+        for name in files:
+            path = os.path.normpath(os.path.join(relative, name))
+            if (name.endswith((".sh", ".py")) or relative == ".ci" or path == os.path.join("debian", "rules")
+                    or (relative == os.path.join("debian", "tests") and name != "control")):
+                found.append(path)
+    return sorted(found)
+
+
+texts = []
 for document in documents:
     if os.path.isfile(document):
         check_document(document)
+        with open(document, encoding="utf-8") as text:
+            texts.append(text.read())
     else:
         problem(os.path.relpath(document, root), "missing")
+for script in scripts_in_tree():
+    checked["scripts"] += 1
+    if not any(re.search(r"(?<![\w/.-])" + re.escape(script) + r"(?![\w/-])", text) for text in texts):
+        problem(script, "a script that no document names (docs/DEVELOPING.md lists every script)")
 
 print("checked " + ", ".join(f"{count} {kind}" for kind, count in checked.items())
       + f" in {len(documents)} documents")
