@@ -12,6 +12,11 @@ checks what they name:
 - every script named exists and can be run as written: a script given as
   the command itself is executable, one given to sh starts with a shell's
   #! line, one given to python3 compiles;
+- given the build folder, every CTest test named (a word in backticks that
+  starts as the tests of a tier do: desktop_, wayland_, layout_audit_,
+  contrast_audit_, debian_package, orca_speech, startup_soak, layering.)
+  is a test of that build (where it has tests of that kind), and every *_test program named has its source
+  in tests/;
 - every script of the tree (*.sh, *.py, .ci/*, debian/rules, debian/tests/*)
   is named by its path in one of the documents, so that none goes
   undescribed;
@@ -19,7 +24,7 @@ checks what they name:
   "label `x`", and the `x` of a "### `x`: ..." heading of docs/TESTING.md)
   is a label that some test of tests/ carries.
 
-    python3 tests/support/check-docs.py <source tree>
+    python3 tests/support/check-docs.py <source tree> [build folder]
 
 Prints what it checked and every name that does not exist, with its file
 and line; exits 1 when there is one. Python's standard library only."""
@@ -71,8 +76,24 @@ def test_labels():
     return labels
 
 
+def test_names(build):
+    """Every CTest test of the build, from its CTest files."""
+    names = set()
+    for folder, _, files in os.walk(build):
+        for name in files:
+            if name.endswith(".cmake") and ("CTestTestfile" in name or name.endswith("_tests.cmake")):
+                with open(os.path.join(folder, name), encoding="utf-8", errors="replace") as cmake:
+                    names.update(re.findall(r"^add_test\(\[=\[(.*?)\]=\]", cmake.read(), re.M))
+    return names
+
+
 VERBS = zemlok_verbs()
 LABELS = test_labels()
+TESTS = test_names(sys.argv[2]) if len(sys.argv) > 2 else None
+TEST_NAME = re.compile(r"^(desktop_|wayland_|layout_audit_|contrast_audit_|debian_package|orca_speech|startup_soak"
+                       r"|layering\.)[\w.<>-]*$")
+PROGRAM_SOURCES = {os.path.splitext(name)[0] for name in basenames if name.endswith("_test.cpp")}
+checked["tests"] = 0
 
 
 def expand_braces(word):
@@ -165,9 +186,30 @@ def check_label(where, label):
             problem(where, f"no test carries the label '{each}' (the labels: {', '.join(sorted(LABELS))})")
 
 
+def check_test_name(where, word):
+    if re.search(r"\.(cmake|py|sh|cpp|h|txt)$", word):
+        return
+    if re.match(r"^[a-z_]+_test$", word) and not word.startswith("zemlok_"):
+        checked["tests"] += 1
+        if word not in PROGRAM_SOURCES:
+            problem(where, f"no test program {word}: no {word}.cpp in the tree")
+    elif TESTS is not None and TEST_NAME.match(word):
+        # A build that leaves a tier out (no window tests) cannot say.
+        prefix = TEST_NAME.match(word).group(1)
+        if not any(name.startswith(prefix) for name in TESTS):
+            return
+        checked["tests"] += 1
+        pattern = re.compile("^" + re.sub(r"<[^<>]*>", ".+", re.escape(word).replace(r"\<", "<").replace(r"\>", ">"))
+                             + "$")
+        if not any(pattern.match(name) for name in TESTS):
+            problem(where, f"no test of the build is named {word}")
+
+
 def check_code(where, code):
-    """A span or line of code: paths, labels, and the command it runs."""
+    """A span or line of code: paths, labels, tests, and the command it runs."""
     words = code.split()
+    if len(words) == 1:
+        check_test_name(where, words[0].strip("`'\",;:()[]"))
     for i, word in enumerate(words):
         if word in ("-L", "-LE", "--label-regex", "--label-exclude") and i + 1 < len(words):
             check_label(where, words[i + 1])
