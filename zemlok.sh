@@ -4,13 +4,19 @@
 #   ./zemlok.sh test       build and run every test
 #   ./zemlok.sh sanitize   the same tests under AddressSanitizer and UBSan
 #   ./zemlok.sh package    the Debian packages, ./zemlok_<version>_<arch>.deb and its source
+#   ./zemlok.sh setup play|test|sanitize|package
+#                          only what that command sets up: the packages it
+#                          installs, and for the tests the check that every
+#                          command of tests/commands.list is there
 set -eu
 cd "$(dirname "$0")"
 
 # What building and playing need (debian/control's Build-Depends).
 PLAY_PACKAGES="cmake g++ make qt6-base-dev libgl-dev libxcb1-dev"
-# What making the Debian packages needs besides.
-PACKAGE_PACKAGES="dpkg-dev debhelper lintian"
+# What making the Debian packages needs besides; their build runs the
+# headless tests (debian/control's <!nocheck> Build-Depends).
+PACKAGE_PACKAGES="build-essential dpkg-dev debhelper lintian"
+PACKAGE_PACKAGES="$PACKAGE_PACKAGES libgtest-dev python3"
 # What the tests need besides those, one group a line.
 TEST_PACKAGES="libgtest-dev libbenchmark-dev"
 TEST_PACKAGES="$TEST_PACKAGES xvfb xauth x11-utils openbox xdotool wmctrl dbus-x11"
@@ -25,6 +31,11 @@ TEST_PACKAGES="$TEST_PACKAGES weston qt6-wayland xwayland"
 # The Orca screen reader and its speech server (its dummy output), for the
 # screen-reader tier.
 TEST_PACKAGES="$TEST_PACKAGES orca speech-dispatcher"
+# git for the package tests' copies of a checkout (a release tarball needs
+# none), and Debian's harness that runs debian/tests on the built package.
+TEST_PACKAGES="$TEST_PACKAGES git autopkgtest"
+# ImageMagick, for the pictures of scripts/screenshot.sh.
+TEST_PACKAGES="$TEST_PACKAGES imagemagick"
 
 setup() { # setup <packages...>
     missing=""
@@ -36,6 +47,30 @@ setup() { # setup <packages...>
     if [ "$(id -u)" -eq 0 ]; then sudo=""; else sudo="sudo"; fi
     $sudo apt-get update -qq
     DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq $missing
+}
+
+check_commands() { # every command the tests and scripts call is there
+    missing=""
+    while read -r command package; do
+        case $command in "#"* | "") continue ;; esac
+        case $command in
+        /*) [ -x "$command" ] ;;
+        *) command -v "$command" >/dev/null ;;
+        esac || missing="$missing $command ($package)"
+    done <tests/commands.list
+    [ -z "$missing" ] || { echo "The set-up left out commands the tests call:$missing" >&2; exit 1; }
+}
+
+setup_for() { # setup_for play|test|sanitize|package
+    case $1 in
+    play) setup $PLAY_PACKAGES ;;
+    test | sanitize)
+        setup $PLAY_PACKAGES $PACKAGE_PACKAGES $TEST_PACKAGES
+        check_commands
+        ;;
+    package) setup $PLAY_PACKAGES $PACKAGE_PACKAGES ;;
+    *) echo "usage: $0 setup play|test|sanitize|package" >&2; exit 2 ;;
+    esac
 }
 
 build() { # build <dir> [cmake options...]
@@ -50,19 +85,22 @@ run_tests() { # run_tests <dir> [ctest options...]
 }
 
 case "${1:-}" in
+setup)
+    setup_for "${2:-}"
+    ;;
 play)
-    setup $PLAY_PACKAGES
+    setup_for play
     # The program alone: no test framework is needed to play.
     build build -DBUILD_TESTING=OFF -DZEMLOK_BUILD_BENCH=OFF
     exec ./build/ui/zemlok
     ;;
 test)
-    setup $PLAY_PACKAGES $PACKAGE_PACKAGES $TEST_PACKAGES
+    setup_for test
     build build -DBUILD_TESTING=ON -DZEMLOK_BUILD_BENCH=ON
     run_tests build
     ;;
 sanitize)
-    setup $PLAY_PACKAGES $PACKAGE_PACKAGES $TEST_PACKAGES
+    setup_for sanitize
     build build-sanitize -DZEMLOK_SANITIZE=ON -DZEMLOK_BUILD_BENCH=OFF
     # The package tests build the package with dpkg-buildpackage, from the
     # source, as ./zemlok.sh test has already done: nothing of the
@@ -78,7 +116,7 @@ sanitize)
     run_tests build-sanitize --label-regex wayland --repeat until-pass:2
     ;;
 package)
-    setup $PLAY_PACKAGES $PACKAGE_PACKAGES
+    setup_for package
     # Built in a copy of the tree in build-deb/; lintian at its most
     # demanding must find nothing to say of the source, the changes or the
     # package.
@@ -91,7 +129,7 @@ package)
     echo "Install it with: sudo apt-get install ./$(basename "$deb")"
     ;;
 *)
-    echo "usage: $0 play|test|sanitize|package" >&2
+    echo "usage: $0 play|test|sanitize|package|setup" >&2
     exit 2
     ;;
 esac

@@ -7,7 +7,8 @@
 #   packaging/build-deb.sh <work folder> [jobs]
 # The copy holds what git has (tracked files and new ones it does not
 # ignore, as they are in the tree now), or the whole tree but build
-# folders when it is no git checkout of its own (a release tarball). Its files take the date of the last
+# folders when it is no git checkout of its own (a release tarball), as
+# packaging/copy-tree.sh copies it. Its files take the date of the last
 # debian/changelog entry, so the source package does not depend on when the
 # tree was checked out.
 set -eu
@@ -27,19 +28,13 @@ mkdir -p "$work"
 work=$(cd "$work" && pwd)
 tree=$work/zemlok-$version
 mkdir "$tree"
-# (A tree unpacked inside another git checkout is not that checkout.)
-if [ "$(git -C "$src" rev-parse --show-toplevel 2>/dev/null)" = "$src" ]; then
-    (cd "$src" && git ls-files -z --cached --others --exclude-standard |
-        tar --null -T - --ignore-failed-read -cf - 2>/dev/null) | tar -xf - -C "$tree"
-else
-    (cd "$src" && tar --exclude='./build' --exclude='./build-*' --exclude='./zemlok_*' -cf - .) | tar -xf - -C "$tree"
-fi
+sh "$src/packaging/copy-tree.sh" "$src" "$tree"
 find "$tree" -exec touch -h -d "@$epoch" {} +
 
 # The packages are built as a maintainer does: -us -uc, nothing signed.
-(cd "$tree" && DEB_BUILD_OPTIONS="parallel=$jobs" dpkg-buildpackage -us -uc -S -d >"$work/source.log" 2>&1) ||
+(cd "$tree" && DEB_BUILD_OPTIONS="${DEB_BUILD_OPTIONS:+$DEB_BUILD_OPTIONS }parallel=$jobs" dpkg-buildpackage -us -uc -S -d >"$work/source.log" 2>&1) ||
     { cat "$work/source.log" >&2; exit 1; }
-(cd "$tree" && DEB_BUILD_OPTIONS="parallel=$jobs" dpkg-buildpackage -us -uc -b >"$work/binary.log" 2>&1) ||
+(cd "$tree" && DEB_BUILD_OPTIONS="${DEB_BUILD_OPTIONS:+$DEB_BUILD_OPTIONS }parallel=$jobs" dpkg-buildpackage -us -uc -b >"$work/binary.log" 2>&1) ||
     { tail -n 60 "$work/binary.log" >&2; exit 1; }
 arch=$(dpkg --print-architecture)
 for file in "zemlok_${version}_$arch.deb" "zemlok-dbgsym_${version}_$arch.deb" "zemlok_$version.dsc" \

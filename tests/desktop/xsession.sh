@@ -63,7 +63,7 @@ command -v dbus-launch >/dev/null || { echo "xsession.sh: dbus-launch is missing
 eval "$(dbus-launch --sh-syntax)"
 buspid=$DBUS_SESSION_BUS_PID
 if [ $a11y -eq 1 ]; then
-    export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 NO_AT_BRIDGE=0
+    export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 NO_AT_BRIDGE=0
 fi
 
 # A desktop with its accessibility on runs the accessibility bus before any

@@ -19,8 +19,14 @@ sh "$src/packaging/build-deb.sh" "$work/a" "$jobs" >"$work/a.out" &
 first=$!
 copy=$work/unpacked-elsewhere
 rm -rf "$copy" && mkdir -p "$copy"
-(cd "$src" && git ls-files -z --cached --others --exclude-standard | tar --null -T - --ignore-failed-read -cf - 2>/dev/null) |
-    tar -xf - -C "$copy"
+# What git has, as packaging/build-deb.sh copies it; from a tree that is no
+# git checkout of its own (a release tarball), all of it but build folders.
+if [ "$(git -C "$src" rev-parse --show-toplevel 2>/dev/null)" = "$(cd "$src" && pwd)" ]; then
+    (cd "$src" && git ls-files -z --cached --others --exclude-standard |
+        tar --null -T - --ignore-failed-read -cf - 2>/dev/null) | tar -xf - -C "$copy"
+else
+    (cd "$src" && tar --exclude='./build' --exclude='./build-*' --exclude='./zemlok_*' -cf - .) | tar -xf - -C "$copy"
+fi
 find "$copy" -exec touch -h -d 2001-01-01T00:00:00Z {} +
 sleep 3
 status=0

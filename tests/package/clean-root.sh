@@ -7,43 +7,38 @@
 #     host's Xvfb display with openbox and played through the accessibility
 #     bus (tests/desktop/atspi_play.py: a solo game to its end message,
 #     a turn of a match, Exit); then the package and all it pulled in are
-#     purged, and the root must hold exactly the files it held before.
+#     purged, and the root must hold exactly the files it held before;
+#  3. in a third such root autopkgtest runs the package's own tests
+#     (debian/tests) on it, through its chroot server: the program installed
+#     with the tests' dependencies and played to its end on a display of its
+#     own there.
 #   tests/package/clean-root.sh <.deb, or the list of build-packages.sh> <work folder> <atspi_play.py>
 # Exits 77 (skipped) when Debian's archive cannot be reached, when not
 # root, or when a tool is missing.
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
 skip() { echo "SKIPPED: $*"; exit 77; }
+dsc=""
 case $1 in
 *.deb) deb=$(realpath "$1") ;;
-*) [ -f "$1" ] || skip "no packages were built"; deb=$(grep '/zemlok_[^/]*\.deb$' "$1") ;;
+*)
+    [ -f "$1" ] || skip "no packages were built"
+    deb=$(grep '/zemlok_[^/]*\.deb$' "$1")
+    dsc=$(grep '/zemlok_[^/]*\.dsc$' "$1")
+    ;;
 esac
-work=$2
 player=$(realpath "$3")
-mirror=http://deb.debian.org/debian
-suite=bookworm
+. "$here/debian-root.sh"
 
 [ "$(id -u)" -eq 0 ] || skip "making a Debian root needs root"
-for tool in mmdebstrap piuparts Xvfb openbox dbus-launch; do
+for tool in mmdebstrap piuparts autopkgtest dpkg-source Xvfb openbox dbus-launch; do
     command -v "$tool" >/dev/null || skip "$tool is missing (./zemlok.sh test installs it)"
 done
 /usr/bin/python3 -c 'import gi; gi.require_version("Atspi", "2.0")' 2>/dev/null ||
     skip "the AT-SPI bindings are missing (python3-gi, gir1.2-atspi-2.0)"
 
-# A leftover of a run that was killed may still have mounts inside: never
-# remove across them.
-rm -rf --one-file-system "$work"
-mkdir -p "$work"
-work=$(cd "$work" && pwd)
-if ! timeout 20 /usr/lib/apt/apt-helper download-file "$mirror/dists/$suite/InRelease" "$work/InRelease" \
-    >/dev/null 2>&1; then
-    skip "Debian's archive ($mirror) cannot be reached"
-fi
-
+fresh_work "$2"
 started=$(date +%s)
-# The host's apt settings do not reach the root; the archive may answer
-# with a Release file older than its Valid-Until, as a snapshot does.
-root_options="--variant=apt --mode=root --quiet --aptopt=Acquire::Check-Valid-Until=false"
 
 echo "== piuparts: install and purge in a clean $suite root"
 TMPDIR=$work mmdebstrap $root_options "$suite" "$work/base.tar.gz" "$mirror"
@@ -66,6 +61,22 @@ XDG_RUNTIME_DIR=$run TMPDIR=$work sh "$here/../desktop/xsession.sh" --a11y -- \
     mmdebstrap $root_options \
     --customize-hook="sh '$here/clean-root-play.sh' \"\$1\" '$deb' '$player' '$work'" \
     "$suite" /dev/null "$mirror" || status=$?
-echo "clean-root test took $(($(date +%s) - started)) s"
 [ $status -eq 0 ] || echo "FAIL: the package in a clean root (status $status)"
+
+if [ -n "$dsc" ]; then
+    echo "== autopkgtest: debian/tests on the package in a clean $suite root"
+    rm -rf "$work/source"
+    dpkg-source -x "$dsc" "$work/source" >"$work/dpkg-source.log" 2>&1 ||
+        { cat "$work/dpkg-source.log"; echo "FAIL: dpkg-source -x"; exit 1; }
+    # The root's /dev, /proc and /sys are mounted while the hook runs.
+    if ! TMPDIR=$work mmdebstrap $root_options \
+        --customize-hook="autopkgtest '$deb' '$work/source/' -- chroot \"\$1\"" \
+        "$suite" /dev/null "$mirror" >"$work/autopkgtest.log" 2>&1; then
+        tail -n 80 "$work/autopkgtest.log"
+        echo "FAIL: autopkgtest"
+        status=1
+    fi
+    sed -n '/@@@@ summary/,/^autopkgtest \[/p' "$work/autopkgtest.log" | grep -v '^autopkgtest \['
+fi
+echo "clean-root test took $(($(date +%s) - started)) s"
 exit $status
