@@ -143,7 +143,10 @@ def check_script_use(where, words):
         return
     with open(full, encoding="utf-8") as text:
         source = text.read()
-    as_shell = bool(re.match(r"#!\s*/bin/(ba|da)?sh\b", source))
+    # A shell script: one whose #! line names a shell, or a .sh with no #!
+    # line at all (one that other scripts read with ".").
+    as_shell = bool(re.match(r"#!\s*/bin/(ba|da)?sh\b", source)) or (
+        script.endswith(".sh") and not source.startswith("#!"))
     try:
         compile(source, full, "exec")
         as_python = script.endswith(".py")
@@ -189,7 +192,7 @@ def check_label(where, label):
 def check_test_name(where, word):
     if re.search(r"\.(cmake|py|sh|cpp|h|txt)$", word):
         return
-    if re.match(r"^[a-z_]+_test$", word) and not word.startswith("zemlok_"):
+    if re.match(r"^[a-z_]+_test$", word) and not word.startswith(("zemlok_", "dh_")):
         checked["tests"] += 1
         if word not in PROGRAM_SOURCES:
             problem(where, f"no test program {word}: no {word}.cpp in the tree")
