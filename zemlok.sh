@@ -23,8 +23,9 @@ TEST_PACKAGES="$TEST_PACKAGES xvfb xauth x11-utils openbox xdotool wmctrl dbus-x
 TEST_PACKAGES="$TEST_PACKAGES at-spi2-core python3-gi gir1.2-atspi-2.0"
 TEST_PACKAGES="$TEST_PACKAGES desktop-file-utils appstream"
 TEST_PACKAGES="$TEST_PACKAGES mmdebstrap piuparts"
-# The desktop's GTK theme, light, dark and high contrast, for the contrast audit.
-TEST_PACKAGES="$TEST_PACKAGES qt6-gtk-platformtheme gnome-themes-extra"
+# The desktop's GTK theme, light, dark and high contrast, and qt6ct's colour
+# schemes, for the contrast audit and the high-contrast tier.
+TEST_PACKAGES="$TEST_PACKAGES qt6-gtk-platformtheme gnome-themes-extra qt6ct"
 # weston (its headless backend), Qt's Wayland platform and XWayland, for the
 # Wayland tier and the test of the start-up's fatal messages.
 TEST_PACKAGES="$TEST_PACKAGES weston qt6-wayland xwayland"

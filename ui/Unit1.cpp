@@ -213,6 +213,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     Memo1->setAccessibleDescription(QStringLiteral("Your guesses in this game, one a line, each with its Hits and Bulls"));
     Memo1->setGeometry(16, 64, 177, 198);
     Memo1->setFrameShape(QFrame::NoFrame);
+    Memo1->setVerticalScrollBar(new ScrollBar(Qt::Vertical, Memo1));
     Memo1->setReadOnly(true);
     Memo1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

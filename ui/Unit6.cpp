@@ -1,5 +1,6 @@
 #include "Unit6.h"
 
+#include "Colours.h"
 #include "Fonts.h"
 #include "PictureLabel.h"
 
@@ -58,11 +59,20 @@ TAboutBox::TAboutBox(QWidget* parent) : Form(parent) {
     for (const char* line : kContactLines) lines << QString::fromLatin1(line);
     Memo1->setPlainText(lines.join(QLatin1Char('\n')));
     // Disabled so that its text can be neither edited nor selected, but
-    // drawn in full black: it is there to be read.
+    // drawn as an enabled text is (black on the white panel, or the
+    // high-contrast colours), in a frame of the text's own colour: the
+    // style's grey frame hardly shows on the white panel.
     Memo1->setEnabled(false);
+    Memo1->setFrameStyle(QFrame::Panel | QFrame::Plain);
+    Memo1->setLineWidth(1);
+    const bool fixedFace = HighContrastInUse() == HighContrast::Off;
     QPalette palette = Memo1->palette();
-    palette.setColor(QPalette::Disabled, QPalette::Text, Qt::black);
-    palette.setColor(QPalette::Disabled, QPalette::Base, Qt::white);
+    const QColor text = fixedFace ? QColor(Qt::black) : palette.color(QPalette::Active, QPalette::Text);
+    palette.setColor(QPalette::Disabled, QPalette::Text, text);
+    palette.setColor(QPalette::Disabled, QPalette::WindowText, text);
+    palette.setColor(QPalette::Disabled, QPalette::Base,
+                     fixedFace ? QColor(Qt::white) : palette.color(QPalette::Active, QPalette::Base));
+    for (auto group : {QPalette::Active, QPalette::Inactive}) palette.setColor(group, QPalette::WindowText, text);
     Memo1->setPalette(palette);
 
     // The text box cannot take the focus, so a screen reader says the

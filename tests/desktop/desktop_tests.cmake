@@ -22,3 +22,29 @@ zemlok_desktop_test(desktop_keyboard_focus A11Y COMMAND $<TARGET_FILE:keyboard_f
 zemlok_desktop_test(orca_speech A11Y
   COMMAND ${ZEMLOK_SYSTEM_PYTHON} ${PROJECT_SOURCE_DIR}/tests/desktop/orca_speech.py $<TARGET_FILE:zemlok>)
 set_tests_properties(orca_speech PROPERTIES RUN_SERIAL TRUE)
+# The desktop's high-contrast choice: GNOME's High Contrast named by GTK_THEME
+# (with and without the GTK platform theme) or published in the X desktop's
+# settings; and a desktop that asks for none keeps the white panels.
+find_package(X11 REQUIRED COMPONENTS xcb)
+add_executable(high_contrast_test ${PROJECT_SOURCE_DIR}/tests/desktop/high_contrast_test.cpp)
+target_link_libraries(high_contrast_test PRIVATE zemlok_startup Qt6::Test X11::xcb)
+add_test(NAME high_contrast COMMAND high_contrast_test)
+set_tests_properties(high_contrast PROPERTIES LABELS ui ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+foreach(row "HighContrast|gtk3|black on white" "HighContrastInverse|gtk3|white on black"
+            "HighContrastInverse||white on black" "HighContrast:dark|gtk3|white on black" "Adwaita|gtk3|off"
+            "Adwaita:dark|gtk3|off")
+  string(REPLACE "|" ";" row "${row}")
+  list(GET row 0 theme)
+  list(GET row 1 platformtheme)
+  list(GET row 2 expected)
+  string(REPLACE ":" "_" tag "${theme}${platformtheme}")
+  zemlok_desktop_test(high_contrast_gtk_${tag} COMMAND env QT_QPA_PLATFORMTHEME=${platformtheme} GTK_THEME=${theme}
+    "ZEMLOK_EXPECT_CONTRAST=${expected}" $<TARGET_FILE:high_contrast_test>)
+endforeach()
+foreach(row "HighContrast|black on white" "HighContrastInverse|white on black" "Adwaita|off")
+  string(REPLACE "|" ";" row "${row}")
+  list(GET row 0 theme)
+  list(GET row 1 expected)
+  zemlok_desktop_test(high_contrast_xsettings_${theme} COMMAND env ZEMLOK_XSETTINGS_THEME=${theme}
+    "ZEMLOK_EXPECT_CONTRAST=${expected}" $<TARGET_FILE:high_contrast_test>)
+endforeach()

@@ -15,6 +15,7 @@ exit 0 with a count otherwise.
 import ast
 import os
 import re
+import shlex
 import shutil
 import subprocess
 import sys
@@ -315,7 +316,10 @@ def cmake_commands(text):
     text = re.sub(r"#[^\n]*", "", text)
     found = set()
     for match in re.finditer(r"\bCOMMAND\s+((?:[^\s)]+\s*)+?)(?:\)|$)", text, re.M):
-        words = match.group(1).split()
+        try:  # a quoted argument is one word, as CMake takes it
+            words = shlex.split(match.group(1))
+        except ValueError:
+            words = match.group(1).split()
         while words:
             word = words.pop(0)
             if re.match(r"^[A-Za-z_][A-Za-z_0-9]*=", word):

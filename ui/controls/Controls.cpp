@@ -4,6 +4,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QButtonGroup>
 #include <QDialog>
 #include <QIcon>
@@ -13,9 +14,11 @@
 #include <QRegion>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionSlider>
 #include <qdrawutil.h>
 
 #include <algorithm>
+#include <array>
 
 namespace {
 // The focus frame of a radio or check item goes round its indicator and text.
@@ -243,7 +246,12 @@ void CheckBox::paintEvent(QPaintEvent* event) {
 
 namespace {
 
-QPixmap DrawGlyph(BitButton::Kind kind, bool enabled, qreal ratio) {
+// The glyph keeps its green or red where that stands out from the button's
+// face at 3:1 (from every shade of a face's gradient), else the least
+// lighter or darker one that does: on a dark button the red is lightened.
+QColor GlyphColour(const QColor& preferred, const QColor& face) { return StandingOutOnShades(preferred, face, 3.3); }
+
+QPixmap DrawGlyph(BitButton::Kind kind, bool enabled, const QColor& face, qreal ratio) {
     const int size = 16;
     QPixmap pixmap(QSize(size, size) * ratio);
     pixmap.setDevicePixelRatio(ratio);
@@ -255,11 +263,11 @@ QPixmap DrawGlyph(BitButton::Kind kind, bool enabled, qreal ratio) {
         tick.moveTo(2.5, 8.5);
         tick.lineTo(6.5, 12.5);
         tick.lineTo(13.5, 3.5);
-        painter.setPen(QPen(enabled ? QColor(0x1e, 0x8c, 0x2e) : QColor(0xa0, 0xa0, 0xa0), 2.6, Qt::SolidLine,
+        painter.setPen(QPen(enabled ? GlyphColour(QColor(0x1e, 0x8c, 0x2e), face) : QColor(0xa0, 0xa0, 0xa0), 2.6, Qt::SolidLine,
                             Qt::RoundCap, Qt::RoundJoin));
         painter.drawPath(tick);
     } else {
-        painter.setPen(QPen(enabled ? QColor(0xc8, 0x24, 0x1e) : QColor(0xa0, 0xa0, 0xa0), 2.6, Qt::SolidLine,
+        painter.setPen(QPen(enabled ? GlyphColour(QColor(0xc8, 0x24, 0x1e), face) : QColor(0xa0, 0xa0, 0xa0), 2.6, Qt::SolidLine,
                             Qt::RoundCap));
         painter.drawLine(QPointF(3.5, 3.5), QPointF(12.5, 12.5));
         painter.drawLine(QPointF(12.5, 3.5), QPointF(3.5, 12.5));
@@ -288,7 +296,7 @@ void BitButton::paintEvent(QPaintEvent*) {
     style()->drawControl(QStyle::CE_PushButtonBevel, &option, &painter, this);
 
     const int margin = 2;
-    const QPixmap glyph = DrawGlyph(kind_, isEnabled(), devicePixelRatioF());
+    const QPixmap glyph = DrawGlyph(kind_, isEnabled(), palette().color(QPalette::Button), devicePixelRatioF());
     const int glyphSize = 16;
     const QRect glyphRect(margin + 2, (height() - glyphSize) / 2, glyphSize, glyphSize);
     painter.drawPixmap(glyphRect.topLeft(), glyph);
@@ -299,6 +307,74 @@ void BitButton::paintEvent(QPaintEvent*) {
     style()->drawItemText(&painter, textRect, Qt::AlignCenter | Qt::TextShowMnemonic, palette(), isEnabled(), text(),
                           QPalette::ButtonText);
     if (hasFocus()) DrawFocusFrame(painter, rect().adjusted(3, 3, -3, -3), palette(), palette().color(QPalette::Button));
+}
+
+// ScrollBar
+
+ScrollBar::ScrollBar(Qt::Orientation orientation, QWidget* parent) : QScrollBar(orientation, parent) {
+    KeepArrowsClear();
+}
+
+void ScrollBar::changeEvent(QEvent* event) {
+    QScrollBar::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange && !adjusting_) KeepArrowsClear();
+}
+
+// From the palette the bar would have (the application's), so that a new
+// palette reaches it.
+void ScrollBar::KeepArrowsClear() {
+    adjusting_ = true;
+    const QPalette from = QApplication::palette(this);
+    QPalette palette = this->palette();
+    for (auto group : {QPalette::Active, QPalette::Inactive}) {
+        const QColor face = from.color(group, QPalette::Button);
+        const QColor arrow = ContrastRatio(Qt::black, face) >= ContrastRatio(Qt::white, face) ? QColor(Qt::black)
+                                                                                              : QColor(Qt::white);
+        palette.setColor(group, QPalette::WindowText, arrow);
+        palette.setColor(group, QPalette::ButtonText, arrow);
+    }
+    for (auto role : {QPalette::WindowText, QPalette::ButtonText})
+        palette.setColor(QPalette::Disabled, role, from.color(QPalette::Disabled, role));
+    setPalette(palette);
+    adjusting_ = false;
+}
+
+void ScrollBar::paintEvent(QPaintEvent* event) {
+    QScrollBar::paintEvent(event);
+    if (!isEnabled() || minimum() == maximum()) return;
+    QStyleOptionSlider option;
+    initStyleOption(&option);
+    const QRect handle = style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, this);
+    if (handle.isEmpty()) return;
+    // Standing out from the groove (the style draws it from the button or
+    // the window colour) and from the text box's page beside it.
+    QColor line = palette().color(QPalette::Dark);
+    for (const QColor& face : {palette().color(QPalette::Button), palette().color(QPalette::Window),
+                               palette().color(QPalette::Base)})
+        line = StandingOutOnShades(line, face, 3.3);
+    QPainter painter(this);
+    painter.setPen(QPen(line, 1));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(QRectF(handle).adjusted(0.5, 0.5, -0.5, -0.5));
+    // Each arrow that can act, solid over the style's softened one (a
+    // style draws a small arrow faint at a scale of 1).
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(palette().color(QPalette::ButtonText));
+    const bool vertical = orientation() == Qt::Vertical;
+    for (auto control : {QStyle::SC_ScrollBarSubLine, QStyle::SC_ScrollBarAddLine}) {
+        const bool forward = control == QStyle::SC_ScrollBarAddLine;
+        if (value() == (forward ? maximum() : minimum())) continue;
+        const QRectF button = style()->subControlRect(QStyle::CC_ScrollBar, &option, control, this);
+        if (button.width() < 6 || button.height() < 6) continue;
+        const QPointF c = button.center();
+        const qreal half = std::min(button.width(), button.height()) / 4, tip = forward ? half / 2 + 0.5 : -half / 2 - 0.5;
+        const std::array<QPointF, 3> points = vertical ? std::array<QPointF, 3>{QPointF(c.x() - half, c.y() - tip),
+                                                                   QPointF(c.x() + half, c.y() - tip), QPointF(c.x(), c.y() + tip)}
+                                          : std::array<QPointF, 3>{QPointF(c.x() - tip, c.y() - half),
+                                                                   QPointF(c.x() - tip, c.y() + half), QPointF(c.x() + tip, c.y())};
+        painter.drawPolygon(points.data(), 3);
+    }
 }
 
 // Bevel, Panel, Label

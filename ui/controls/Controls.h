@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStringList>
 
 #include <cstddef>
@@ -107,6 +108,23 @@ protected:
 
 private:
     Kind kind_;
+};
+
+// A scroll bar whose handle stands out from its groove and from the text
+// beside it at 3:1 in every style (a line round the handle, drawn over the
+// style's own), and whose arrows are drawn in black or white, whichever
+// stands out more from the buttons' face (styles draw them softened).
+class ScrollBar : public QScrollBar {
+public:
+    explicit ScrollBar(Qt::Orientation orientation, QWidget* parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void KeepArrowsClear();
+    bool adjusting_ = false;
 };
 
 // A sunken frame drawn around a set of controls; it takes no input.

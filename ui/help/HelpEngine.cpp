@@ -1,5 +1,7 @@
 #include "HelpEngine.h"
 
+#include "Colours.h"
+#include "Controls.h"
 #include "Fonts.h"
 
 #include <QAccessible>
@@ -11,6 +13,7 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QShortcut>
@@ -160,6 +163,10 @@ public:
         setOpenLinks(false);
         // Tab and Shift+Tab select the next and previous link, Enter follows it.
         setTextInteractionFlags(Qt::TextBrowserInteraction | Qt::TextSelectableByKeyboard);
+        // A line of the text's own colour: the style's grey frame hardly
+        // shows round the white page.
+        setFrameStyle(QFrame::Panel | QFrame::Plain);
+        setLineWidth(1);
     }
 
     // A screen reader hears the topic again from the top, after a link.
@@ -170,6 +177,22 @@ public:
     }
 
 protected:
+    // The text shows that it has the focus by the program's focus frame.
+    void paintEvent(QPaintEvent* event) override {
+        QTextBrowser::paintEvent(event);
+        if (!hasFocus()) return;
+        QPainter painter(viewport());
+        DrawFocusFrame(painter, viewport()->rect(), palette(), palette().color(QPalette::Base));
+    }
+    void focusInEvent(QFocusEvent* event) override {
+        QTextBrowser::focusInEvent(event);
+        viewport()->update();
+    }
+    void focusOutEvent(QFocusEvent* event) override {
+        QTextBrowser::focusOutEvent(event);
+        viewport()->update();
+    }
+
     bool focusNextPrevChild(bool next) override {
         const bool moved = QTextBrowser::focusNextPrevChild(next);
         const QTextCursor cursor = textCursor();
@@ -321,6 +344,8 @@ public:
         browser = new HelpText(this);
         layout->addWidget(browser);
         resize(480, 520);
+        // Its buttons show the focus as the game's windows do.
+        ShowFocusClearly(this);
 
         connect(contentsButton, &QPushButton::clicked, this, [this] { ShowContents(); });
         connect(backButton, &QPushButton::clicked, this, [this] { Back(); });

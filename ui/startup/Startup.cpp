@@ -1,5 +1,7 @@
 #include "Startup.h"
 
+#include "Colours.h"
+#include "DesktopContrast.h"
 #include "Fonts.h"
 #include "DesktopSession.h"
 #include "HelpEngine.h"
@@ -110,6 +112,12 @@ void CreateProgram(QtPlatform& platform, DialogsMade dialogs) {
     // bar; this also spares the start-up the session bus query for one.
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     QApplication::setStyle(new ProgramStyle(QApplication::style()->name()));
+    // The desktop's high-contrast choice, once the style is set and before
+    // any window is made (the windows with a face of their own give way to
+    // it); and whatever the palette, the colours the style draws from it
+    // readable.
+    UseHighContrast(DesktopHighContrast());
+    KeepPaletteReadable();
 
     Form1 = new TForm1;
     if (dialogs == DialogsMade::Now) Form1->MakeDialogs();
