@@ -116,6 +116,45 @@ private:
     std::function<void()> action_;
 };
 
+// Runs an action each time a widget is hidden, shown, enabled or disabled.
+class FocusKeeper final : public QObject {
+public:
+    FocusKeeper(QObject* parent, std::function<void()> action) : QObject(parent), action_(std::move(action)) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Hide || event->type() == QEvent::Show || event->type() == QEvent::EnabledChange)
+            action_();
+        return false;
+    }
+
+private:
+    std::function<void()> action_;
+};
+
+// Draws the program's focus frame round a control that has the focus once
+// the control has painted itself (the picture draws none of its own).
+class FocusFrameOver final : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* widget = static_cast<QWidget*>(watched);
+        if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) widget->update();
+        if (event->type() != QEvent::Paint || painting_ || !widget->hasFocus()) return false;
+        painting_ = true;
+        static_cast<QObject*>(widget)->event(event);
+        painting_ = false;
+        QPainter painter(widget);
+        DrawFocusFrame(painter, widget->rect(), widget->palette(), widget->palette().color(QPalette::Window));
+        return true;
+    }
+
+private:
+    bool painting_ = false;
+};
+
 // A screen reader on the accessibility bus sees every key press before the
 // program does: Qt holds each one back until the reader has answered, but
 // runs an Alt+letter shortcut at once. The held-back Alt press of the chord
@@ -206,6 +245,11 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Image1->setAccessibleName(QStringLiteral("Bull's-eye"));
     Image1->setAccessibleDescription(QStringLiteral("The program's picture: a dart in a bull's-eye"));
+    // Outside the player's turn the picture is a stop of its own, so that the
+    // keyboard focus always has a visible control to stand on (between
+    // matches it is the only one) and Tab leaves the history for it.
+    Image1->setFocusPolicy(Qt::TabFocus);
+    Image1->installEventFilter(new FocusFrameOver(Image1));
 
     Memo1 = new HistoryBox(client);
     Memo1->setObjectName(QStringLiteral("Memo1"));
@@ -231,7 +275,10 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     GBut->setEnabled(false);
     GBut->setVisible(false);
     setTabOrder(Memo1, GBut);
+    setTabOrder(GBut, Image1);
     new ShowWatcher(GBut, [this] { DescribeGuessButton(); });
+    for (QWidget* control : {static_cast<QWidget*>(Memo1), static_cast<QWidget*>(GBut)})
+        control->installEventFilter(new FocusKeeper(control, [this] { KeepFocusOnVisibleControl(); }));
 
     Label2 = MakeLabel(client, "Label2", QStringLiteral("Thinking"), {26, 290, 56, 16});
     Label2->setEnabled(false);
@@ -289,6 +336,24 @@ void TForm1::GButClick() {
 
 void TForm1::DescribeGuessButton(const QString& note) {
     GBut->setAccessibleDescription(note.isEmpty() ? Label1->text() : note + QLatin1Char(' ') + Label1->text());
+}
+
+// Qt moves the focus off a control that is hidden or disabled only while
+// the window is active, and only to another control that takes the focus:
+// a box closing at the end of a game leaves it on the hidden history, or on
+// no control at all. The player's turn keeps the picture out of the way
+// between Enter Guess and the history.
+void TForm1::KeepFocusOnVisibleControl() {
+    const bool turn = GBut->isVisibleTo(this) && GBut->isEnabled();
+    Image1->setFocusPolicy(turn ? Qt::NoFocus : Qt::TabFocus);
+    QWidget* focus = focusWidget();
+    if (focus && focus != this && focus->isVisibleTo(this) && focus->isEnabled() && focus->focusPolicy() != Qt::NoFocus)
+        return;
+    for (QWidget* control : {static_cast<QWidget*>(GBut), static_cast<QWidget*>(Memo1), static_cast<QWidget*>(Image1)})
+        if (control->isVisibleTo(this) && control->isEnabled() && control->focusPolicy() != Qt::NoFocus) {
+            control->setFocus(Qt::OtherFocusReason);
+            return;
+        }
 }
 
 void TForm1::AboutZemlok1Click() {
@@ -358,5 +423,9 @@ void TForm1::SetCommandsSensitive(bool sensitive) {
 bool TForm1::event(QEvent* event) {
     if (event->type() == QEvent::WindowBlocked) SetCommandsSensitive(false);
     if (event->type() == QEvent::WindowUnblocked) SetCommandsSensitive(true);
+    if (event->type() == QEvent::WindowActivate) KeepFocusOnVisibleControl();
+    // On a screen too small for the window, its client area scrolls; looked
+    // at again when the window manager has it on the screen and active.
+    if (event->type() == QEvent::Show || event->type() == QEvent::WindowActivate) FitOnScreen(this);
     return QMainWindow::event(event);
 }

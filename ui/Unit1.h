@@ -61,6 +61,11 @@ public:
     // elsewhere, or nowhere.
     void DescribeGuessButton(const QString& note = QString());
 
+    // The keyboard focus stands on a visible control that takes it: Enter
+    // Guess, else the history, else the picture. Run whenever one of them
+    // is hidden, shown, enabled or disabled, and when the window comes back.
+    void KeepFocusOnVisibleControl();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     bool event(QEvent* event) override;

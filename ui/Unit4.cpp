@@ -70,10 +70,13 @@ QString TGuessDlg::GuessDigitsText() const {
 void TGuessDlg::UpdateGuessCaption() {
     const QString caption = QStringLiteral("Your Guess:") + GuessDigitsText();
     setWindowTitle(caption);
+    // Nothing on the screen but the focus frame says where Enter goes.
+    const QString cancelNote =
+        focusWidget() == CancelBtn ? QStringLiteral(" Cancel has the focus: Enter cancels the guess.") : QString();
     if (!refusal_.isEmpty())
-        TellScreenReader(refusal_ + QLatin1Char(' ') + caption, spokenItem_);
+        TellScreenReader(refusal_ + QLatin1Char(' ') + caption + cancelNote, spokenItem_);
     else if (caption != spokenCaption_)
-        TellScreenReader(caption, spokenItem_);
+        TellScreenReader(caption + cancelNote, spokenItem_);
     spokenCaption_ = caption;
     refusal_.clear();
     spokenItem_ = nullptr;

@@ -52,7 +52,10 @@ void TCompGuess::FormActivate() {
     HitsChosen = false;
     SetKeyPreview(true);
     toldRating_.clear();
-    TellScreenReader(QString());
+    // The dialog that comes back after an incomplete OK says why, with the
+    // button that has the focus.
+    TellScreenReader(comeBackReason_);
+    comeBackReason_.clear();
 }
 
 void TCompGuess::TellRating(const QString& refusal, QWidget* about) {
@@ -63,7 +66,10 @@ void TCompGuess::TellRating(const QString& refusal, QWidget* about) {
     // A refused choice put back is no news.
     if (refusal.isEmpty() && text == toldRating_) return;
     toldRating_ = text;
-    TellScreenReader(refusal.isEmpty() ? text : refusal + QLatin1Char(' ') + text, about);
+    // Nothing on the screen but the focus frame says where Enter goes.
+    const QString cancelNote =
+        focusWidget() == CancelBtn ? QStringLiteral(" Cancel has the focus: Enter cancels the rating.") : QString();
+    TellScreenReader((refusal.isEmpty() ? text : refusal + QLatin1Char(' ') + text) + cancelNote, about);
 }
 
 // Once a key has been typed in this showing, a refused row counts as not
@@ -118,6 +124,12 @@ void TCompGuess::FormKeyPress(QChar key) {
 void TCompGuess::OKBtnClick() {
     State.AnswerBulls = static_cast<std::int16_t>(RadioGroup1->ItemIndex());
     State.AnswerHits = static_cast<std::int16_t>(RadioGroup2->ItemIndex());
+    if (State.AnswerBulls >= 0 && State.AnswerHits < 0)
+        comeBackReason_ = QStringLiteral("Bulls:%1 alone is no answer: choose the Hits too.").arg(State.AnswerBulls);
+    else if (State.AnswerBulls < 0 && State.AnswerHits >= 0)
+        comeBackReason_ = QStringLiteral("Hits:%1 alone is no answer: choose the Bulls too.").arg(State.AnswerHits);
+    else if (State.AnswerBulls < 0)
+        comeBackReason_ = QStringLiteral("No answer was chosen: choose the Bulls and the Hits.");
 }
 
 void TCompGuess::CancelBtnClick() {

@@ -40,6 +40,7 @@ private:
     // refused one as refused.
     void TellRating(const QString& refusal = QString(), QWidget* about = nullptr);
     QString toldRating_; // the rating a screen reader was last told
+    QString comeBackReason_; // why the next showing comes back, after an incomplete OK
 };
 
 // True for a pair no guess can score: more than four, or 3 Bulls with 1 Hit.

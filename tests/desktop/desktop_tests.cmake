@@ -9,6 +9,12 @@ zemlok_desktop_test(desktop_window_manager_scale2 SCALE 2 COMMAND $<TARGET_FILE:
 foreach(name aboutbox compguess controls e2e guessdlg mainwindow opdialog program statbox)
   zemlok_desktop_test(desktop_${name} COMMAND $<TARGET_FILE:${name}_test>)
 endforeach()
+# The keys of every dialog and box under GNOME's platform theme, whose
+# hints differ from Qt's own (it lets Enter press a focused check box or
+# radio item). The GTK theme needs an X display.
+foreach(name aboutbox compguess controls guessdlg keyboard_focus mainwindow opdialog statbox)
+  zemlok_desktop_test(desktop_gtk_${name} COMMAND env QT_QPA_PLATFORMTHEME=gtk3 $<TARGET_FILE:${name}_test>)
+endforeach()
 # Every showing of a dialog waits there for the window manager to activate
 # it, so the random streams are shorter than offscreen, where they run whole.
 zemlok_desktop_test(desktop_hostile_input COMMAND env ZEMLOK_EVENTS=10000 $<TARGET_FILE:hostile_input_test>)

@@ -217,6 +217,27 @@ class Player:
             raise Failure("the program did not end")
 
 
+def step_either(player, what, keys, *choices):
+    """Presses the keys and waits until Orca says one of the choices;
+    returns its index."""
+    orca = player.orca
+    orca.settle()
+    orca.mark()
+    for key in keys:
+        subprocess.run(["xdotool", "key", key], check=True)
+    deadline = time.monotonic() + TIMEOUT
+    while True:
+        orca._read()
+        heard = orca.spoken[orca.heard_from:]
+        for index, choice in enumerate(choices):
+            if any(choice in line for line in heard):
+                print(f"{what}: {' | '.join(heard)}", flush=True)
+                return index
+        if time.monotonic() > deadline:
+            raise Failure(f"Orca said none of {choices!r}; it said {heard!r}")
+        time.sleep(POLL)
+
+
 def score(guess, number):
     bulls = sum(g == n for g, n in zip(guess, number))
     hits = sum(g in number for g in guess) - bulls
@@ -278,6 +299,11 @@ def play(player):
     player.step("digit 0", ["0"], "Your Guess:10XX")
     player.step("Enter with two digits", ["Return"], "Enter Guess push button.",
                 "Your Guess:10XX is not complete: no guess was made. Turn Number:1.")
+    # With Cancel focused, the note on each digit says that Enter cancels.
+    player.step("Enter Guess", ["Return"], "Your Guess:XXXX dialog.", "OK push button.")
+    player.step("Tab", ["Tab"], "Cancel push button.")
+    player.step("digit 5 on Cancel", ["5"], "Your Guess:5XXX Cancel has the focus: Enter cancels the guess.")
+    player.step("Enter on Cancel", ["Return"], "Enter Guess push button.")
     candidates = list(ALL_NUMBERS)
     turn = 1
     while True:
@@ -299,7 +325,11 @@ def play(player):
         if not candidates:
             raise Failure("no number fits the ratings Orca read")
     player.step("OK", ["Return"], f"That's It! You Won in {turn} Turns!")
-    player.step("OK", ["Return"], "Zemlok frame.")
+    # After the game the focus stands on the history, which Tab leaves for
+    # the picture.
+    player.step("OK", ["Return"], "Zemlok frame.", "Guess history read only text.")
+    player.step("Tab after the game", ["Tab"], "Bull's-eye image.")
+    player.step("Tab", ["Tab"], "Guess history read only text.")
     player.step("Statistics", ["alt+g", "t"], "Statistics dialog Games:1 Average:", "OK push button.")
     player.step("OK", ["Return"], "Zemlok frame.")
 
@@ -320,6 +350,10 @@ def play(player):
     computer = next(m.group(1) for m in map(re.compile(r"Computer Guess Is:(\d{4})").search, heard) if m)
     player.step("OK", ["Return"], f"Comp Guess:{computer} dialog.", "OK push button.")
     bulls, hits = score(computer, mine)
+    # OK with the Bulls alone: the dialog comes back and says why.
+    player.step(f"Bulls {bulls}", [str(bulls)], f"Bulls:{bulls}")
+    player.step("Enter with the Bulls alone", ["Return"], f"Comp Guess:{computer} dialog", "OK push button.",
+                f"Bulls:{bulls} alone is no answer: choose the Hits too.")
     player.step(f"Bulls {bulls}", [str(bulls)], "Bulls panel.", f"{bulls}.", f"Bulls:{bulls}")
     player.step(f"Hits {hits}", [str(hits)], "Hits panel.", f"{hits}.", f"Bulls:{bulls} Hits:{hits}")
     # The focus is still on OK: Tab enters the Bulls row at the value chosen.
@@ -327,16 +361,45 @@ def play(player):
     player.step("Shift+Tab", ["shift+Tab"], "OK push button.")
     player.step("Enter", ["Return"], "Enter Guess push button.", "Turn Number:2.")
     player.step("Statistics", ["alt+g", "t"], "Statistics dialog Wins:0 Losses:0 Ties:0.", "OK push button.")
+    # Keys that do nothing in a box say so.
+    player.step("Esc in Statistics", ["Escape"], "Esc does not close this box: OK closes it.")
+    player.step("Alt+H in Statistics", ["alt+h"], "The menu waits until this box is closed.")
     player.step("OK", ["Return"], "Enter Guess push button.")
 
     player.step("About", ["alt+h", "a"], "Zemlok Ver 2.71828 dialog", "Zemlok: Bulls and Hits on the Linux desktop.",
                 "OK push button.")
+    player.step("Tab in About", ["Tab"], "OK is the only control here.")
     player.step("OK", ["Return"], "Enter Guess push button.")
     player.step("Help", ["alt+h", "h"], "Zemlok Help frame.", "Zemlok Help read only text.", "Zemlok Help.")
     player.step("Down", ["Down"], "Zemlok is the number game of Bulls and Hits.")
     player.step("Tab", ["Tab"], "The rules of Bulls and Hits link.")
     player.step("Enter", ["Return"], "The Rules of Bulls and Hits read only text.")
+    # Back and Contents are heard with the topic they open.
+    player.step("Back", ["alt+b"], "Zemlok Help")
+    player.step("Tab", ["Tab"], "The rules of Bulls and Hits link.")
+    player.step("Enter", ["Return"], "The Rules of Bulls and Hits read only text.")
+    player.step("Contents", ["alt+c"], "Zemlok Help")
+    player.step("Contents again", ["alt+c"], "Zemlok Help")
     player.step("Esc", ["Escape"], "Zemlok frame.", "Enter Guess push button.")
+
+    # The match to its end, rating every guess of the computer "0 Bulls, 0
+    # Hits" after the first: the ratings contradict each other and the
+    # match ends with "Liar!!!!!!". The focus then stands on the picture.
+    guesses = iter(["5678", "6789", "7890", "8901", "9012", "2345", "3456", "4567"])
+    while True:
+        player.step("Enter Guess", ["Return"], "Your Guess:XXXX dialog.")
+        guess = next(guesses)
+        type_guess(player, guess)
+        rate(player, guess)
+        heard = player.step("OK", ["Return"], "alert zemlok.", "Computer Guess Is:")
+        computer = next(m.group(1) for m in map(re.compile(r"Computer Guess Is:(\d{4})").search, heard) if m)
+        player.step("OK", ["Return"], f"Comp Guess:{computer} dialog.", "OK push button.")
+        player.step("Bulls 0", ["0"], "Bulls:0")
+        player.step("Hits 0", ["0"], "Bulls:0 Hits:0")
+        if step_either(player, "Enter", ["Return"], "Liar!!!!!!", "Enter Guess push button.") == 0:
+            break
+    player.step("OK", ["Return"], "Anyway,My Number was:")
+    player.step("OK", ["Return"], "Zemlok frame.", "Bull's-eye image.")
 
     player.step("Exit", ["alt+g", "x"], "alert Confirm.", "Really Quit?", "Yes push button.")
     player.orca.mark()

@@ -5,6 +5,7 @@
 // size it has; and a Wayland display that cannot be reached ends the program
 // with its one line and code 1. Where the compositor places the windows is
 // its own business on Wayland, so no position is checked here.
+#include "HelpEngine.h"
 #include "NumberRecord.h"
 #include "ProgramState.h"
 #include "QtPlatform.h"
@@ -21,6 +22,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -50,7 +52,19 @@ struct Probe {
     bool childOfMainWindow = false; // its transient parent is the main window
     bool modalWindow = false;      // the application's modal window
     bool menuOpened = false;       // by a click on the main window's menu
+    int width = 0;                 // the window's client width
 };
+
+// The least width at which Qt's own title bar on Wayland shows a title
+// whole. It centres the title as measured in the default font, draws it 14
+// pixels high and cuts it before the minimize button; measured from weston's
+// screenshots (weston 10, Qt 6.4, 2027-01-03): "Confirm" whole in a window
+// 199 pixels wide, cut to "Confirr" at 187.
+int WholeTitleWidth(const QString& title) {
+    QFont drawn;
+    drawn.setPixelSize(14);
+    return 2 * QFontMetrics(drawn).horizontalAdvance(title) - QFontMetrics(QFont()).horizontalAdvance(title) + 140;
+}
 
 // Clicks the main window's "Game" menu title, the click arriving at the
 // window as the compositor's pointer events do; says whether the menu
@@ -80,6 +94,7 @@ Probe WhileOpen(const std::function<void()>& open) {
         watch.stop();
         probe.ran = true;
         probe.shown = modal->windowTitle();
+        probe.width = modal->width();
         probe.exposed = QTest::qWaitForWindowExposed(modal);
         probe.childOfMainWindow = modal->windowHandle() && modal->windowHandle()->transientParent() == Form1->windowHandle();
         probe.modalWindow = QGuiApplication::modalWindow() == modal->windowHandle() && modal->windowModality() != Qt::NonModal;
@@ -187,6 +202,25 @@ private slots:
         QVERIFY2(!probe.menuOpened, "a click on the main window's menu opened it behind the open window");
         // Once it is closed the main window takes the same click again.
         QVERIFY2(MenuOpensByAClick(), "the main window's menu does not open by a click even with nothing open");
+    }
+
+    // Qt's own title bar cuts a title too long for the window ("Confirm"
+    // showed as "Confirn"): every window is wide enough for its title.
+    void titleShowsWholeInQtsTitleBar_data() { dialogIsModalForTheMainWindow_data(); }
+    void titleShowsWholeInQtsTitleBar() {
+        QFETCH(std::function<void()>, open);
+        QFETCH(QString, title);
+        const Probe probe = WhileOpen(open);
+        QVERIFY2(probe.ran, "no modal window was shown");
+        QVERIFY2(probe.width >= WholeTitleWidth(title),
+                 qPrintable(QStringLiteral("\"%1\" needs a window %2 pixels wide to show whole; the window is %3")
+                                .arg(title)
+                                .arg(WholeTitleWidth(title))
+                                .arg(probe.width)));
+    }
+    void mainWindowTitleShowsWhole() {
+        QVERIFY(Form1->width() >= WholeTitleWidth(Form1->windowTitle()));
+        QVERIFY(HelpWindow() == nullptr || HelpWindow()->width() >= WholeTitleWidth(HelpWindow()->windowTitle()));
     }
 
     // What the compositor is told: the real program plays a match (guess and

@@ -237,6 +237,11 @@ void CompGuessTest::leavingTheDialog_data() {
     QTest::addColumn<int>("hits");
     QTest::newRow("click OK") << "click ok" << 1 << 2;
     QTest::newRow("Enter") << "enter" << 1 << 2;
+    // Whatever the platform theme lets Enter press (GNOME's presses the
+    // focused item), Enter on a row is the dialog's OK.
+    QTest::newRow("Enter on a row") << "enter on row" << 1 << 2;
+    QTest::newRow("keypad Enter on a row") << "keypad enter on row" << 1 << 2;
+    QTest::newRow("Enter on Cancel") << "enter on cancel" << -1 << -1;
     QTest::newRow("click Cancel") << "click cancel" << -1 << -1;
     QTest::newRow("Esc") << "esc" << -1 << -1;
     // The title-bar close stores nothing: the values stay as they were.
@@ -254,7 +259,17 @@ void CompGuessTest::leavingTheDialog() {
         QTest::mouseClick(dialog->OKBtn, Qt::LeftButton);
     else if (how == "enter")
         Type(dialog, "\r");
-    else if (how == "click cancel")
+    else if (how == "enter on row" || how == "keypad enter on row") {
+        QRadioButton* item = dialog->RadioGroup2->Item(4);
+        item->setFocus();
+        if (how == "enter on row")
+            QTest::keyClick(item, Qt::Key_Return);
+        else
+            QTest::keyClick(item, Qt::Key_Enter, Qt::KeypadModifier);
+    } else if (how == "enter on cancel") {
+        dialog->CancelBtn->setFocus();
+        QTest::keyClick(dialog->CancelBtn, Qt::Key_Return);
+    } else if (how == "click cancel")
         QTest::mouseClick(dialog->CancelBtn, Qt::LeftButton);
     else if (how == "esc")
         QTest::keyClick(dialog->focusWidget(), Qt::Key_Escape);

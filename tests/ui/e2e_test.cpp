@@ -41,6 +41,20 @@ class EndToEndTest : public QObject {
         QCOMPARE(Form1->Label1->text(), QStringLiteral("Turn Number:1"));
         QVERIFY(!Form1->Label1->isEnabled());
         QCOMPARE(Form1->Memo1->toPlainText(), QString());
+        VerifyFocusOnAVisibleControl(Form1->Image1);
+    }
+
+    // After an ending a keyboard player stands on a control the screen sees
+    // and that Tab goes on from, never on a hidden one or on nothing.
+    static void VerifyFocusOnAVisibleControl(QWidget* expected) {
+        QApplication::processEvents();
+        QWidget* focus = Form1->focusWidget();
+        QVERIFY2(focus && focus != Form1, "after the ending the keyboard focus is on no control");
+        QVERIFY2(focus->isVisible(), qPrintable(QStringLiteral("the keyboard focus is on the hidden %1")
+                                                    .arg(focus->objectName())));
+        QVERIFY(focus->isEnabled());
+        QVERIFY(focus->focusPolicy() & Qt::TabFocus);
+        QCOMPARE(focus, expected);
     }
 
     static void VerifyNoFaults(const Robot& robot) {
@@ -87,6 +101,12 @@ private slots:
         QCOMPARE(Form1->Memo1->toPlainText().split('\n'), robot.boxes.mid(0, turns));
         QVERIFY(Form1->Memo1->isVisible());
         QVERIFY(!Form1->GBut->isVisible());
+        VerifyFocusOnAVisibleControl(Form1->Memo1);
+        // Tab leaves the history for the picture, and comes back to it.
+        QTest::keyClick(Form1->Memo1, Qt::Key_Tab);
+        QCOMPARE(Form1->focusWidget(), Form1->Image1);
+        QTest::keyClick(Form1->Image1, Qt::Key_Tab);
+        QCOMPARE(Form1->focusWidget(), Form1->Memo1);
         QCOMPARE(Form1->Label1->text(), QStringLiteral("Turn Number:%1").arg(turns + 1));
         QCOMPARE(robot.ReadStatistics(), (QStringList{QStringLiteral("Average:%1").arg(turns), "Games:1"}));
         QVERIFY(!State.GameInProgress);

@@ -7,12 +7,14 @@
 #include "Unit3.h"
 #include "Unit4.h"
 #include "Unit5.h"
+#include "Unit6.h"
 
 #include <QAccessible>
 #include <QApplication>
 #include <QRadioButton>
 #include <QTest>
 
+#include <memory>
 #include <vector>
 
 namespace {
@@ -224,6 +226,142 @@ private slots:
             QCOMPARE(dialog.OKBtn->accessibleDescription(), QStringLiteral("Bulls:1"));
             dialog.hide();
         }
+    }
+
+    // Only the focus frame shows that Enter will cancel: the note after each
+    // digit or count says so while Cancel has the focus.
+    void withCancelFocusedTheNoteSaysEnterCancels() {
+        TGuessDlg guess;
+        guess.show();
+        QVERIFY(QTest::qWaitForWindowActive(&guess));
+        Type("1");
+        QCOMPARE(guess.OKBtn->accessibleDescription(), QStringLiteral("Your Guess:1XXX"));
+        Press(Qt::Key_Tab);
+        QCOMPARE(Focus(), guess.CancelBtn);
+        Type("2");
+        QCOMPARE(guess.CancelBtn->accessibleDescription(),
+                 QStringLiteral("Your Guess:12XX Cancel has the focus: Enter cancels the guess."));
+        Press(Qt::Key_Return);
+        QVERIFY(!guess.isVisible());
+        QVERIFY(!State.GuessEntered);
+
+        State.ComputerGuess = ParseNumber("4108");
+        TCompGuess answer;
+        answer.show();
+        QVERIFY(QTest::qWaitForWindowActive(&answer));
+        answer.CancelBtn->setFocus();
+        Type("2");
+        QCOMPARE(answer.CancelBtn->accessibleDescription(),
+                 QStringLiteral("Bulls:2 Cancel has the focus: Enter cancels the rating."));
+        Press(Qt::Key_Return);
+        QVERIFY(!answer.isVisible());
+        QCOMPARE(State.AnswerBulls, std::int16_t(-1));
+    }
+
+    // The answer dialog comes back after OK with a count missing; the note
+    // with OK, spoken as it opens again, says why.
+    void answerDialogSaysWhyItCameBack_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("hits");
+        QTest::addColumn<QString>("heard");
+        QTest::newRow("only the Bulls") << "3" << -1 << "Bulls:3 alone is no answer: choose the Hits too.";
+        QTest::newRow("only the Hits") << "" << 2 << "Hits:2 alone is no answer: choose the Bulls too.";
+        QTest::newRow("neither") << "" << -1 << "No answer was chosen: choose the Bulls and the Hits.";
+        QTest::newRow("both: nothing to say") << "12" << -1 << "";
+    }
+    void answerDialogSaysWhyItCameBack() {
+        QFETCH(QString, typed);
+        QFETCH(int, hits);
+        QFETCH(QString, heard);
+        State.ComputerGuess = ParseNumber("4108");
+        TCompGuess dialog;
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        Type(typed.toLatin1().constData());
+        if (hits >= 0) dialog.RadioGroup2->SetItemIndex(hits);
+        QTest::keyClick(dialog.OKBtn, Qt::Key_Return);
+        QVERIFY(!dialog.isVisible());
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        QCOMPARE(dialog.OKBtn->accessibleDescription(), heard);
+        Type("1");
+        QCOMPARE(dialog.OKBtn->accessibleDescription(), QStringLiteral("Bulls:1"));
+    }
+
+    // The arrow keys choose within a row, as a click does, also in a row
+    // where nothing is chosen yet; the row's rule still refuses.
+    void arrowsChooseWithinARow() {
+        TGuessDlg guess;
+        guess.show();
+        QVERIFY(QTest::qWaitForWindowActive(&guess));
+        ExpectTabs({guess.CancelBtn, guess.RadioGroup1->Item(0)});
+        QCOMPARE(guess.RadioGroup1->ItemIndex(), -1);
+        Press(Qt::Key_Right);
+        QCOMPARE(Focus(), guess.RadioGroup1->Item(1));
+        QCOMPARE(guess.windowTitle(), QStringLiteral("Your Guess:2XXX"));
+        Press(Qt::Key_Left);
+        Press(Qt::Key_Left); // round to the row's end
+        QCOMPARE(guess.windowTitle(), QStringLiteral("Your Guess:9XXX"));
+        Press(Qt::Key_Tab);
+        QCOMPARE(Focus(), guess.RadioGroup2->Item(0));
+        Press(Qt::Key_Left); // the 0, the row's last item
+        QCOMPARE(guess.windowTitle(), QStringLiteral("Your Guess:90XX"));
+        Press(Qt::Key_Left); // the 9 is the first row's: refused
+        QCOMPARE(guess.windowTitle(), QStringLiteral("Your Guess:90XX"));
+        QCOMPARE(guess.RadioGroup2->ItemIndex(), 9);
+
+        State.ComputerGuess = ParseNumber("4108");
+        TCompGuess answer;
+        answer.show();
+        QVERIFY(QTest::qWaitForWindowActive(&answer));
+        ExpectTabs({answer.RadioGroup1->Item(0)});
+        Press(Qt::Key_Down);
+        QCOMPARE(answer.RadioGroup1->ItemIndex(), 1);
+        QCOMPARE(answer.OKBtn->accessibleDescription(), QStringLiteral("Bulls:1"));
+    }
+
+    // A key that does nothing in a box says so.
+    void refusedKeysAreSaid_data() {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QString>("heard");
+        QTest::newRow("Esc in Statistics") << "statistics" << int(Qt::Key_Escape) << int(Qt::NoModifier)
+                                           << "Esc does not close this box: OK closes it. Wins:0 Losses:0 Ties:0";
+        QTest::newRow("Tab in About") << "about" << int(Qt::Key_Tab) << int(Qt::NoModifier)
+                                      << "OK is the only control here.";
+        QTest::newRow("Alt+H in Options") << "options" << int(Qt::Key_H) << int(Qt::AltModifier)
+                                          << "The menu waits until this box is closed.";
+        QTest::newRow("Alt+G in the guess dialog") << "guess" << int(Qt::Key_G) << int(Qt::AltModifier)
+                                                   << "The menu waits until this box is closed.";
+    }
+    void refusedKeysAreSaid() {
+        QFETCH(QString, box);
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(QString, heard);
+        std::unique_ptr<Form> form;
+        if (box == "statistics")
+            form = std::make_unique<TStatBox>();
+        else if (box == "about")
+            form = std::make_unique<TAboutBox>();
+        else if (box == "options")
+            form = std::make_unique<TOpDialog>();
+        else
+            form = std::make_unique<TGuessDlg>();
+        form->show();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        QWidget* focus = Focus();
+        Press(Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QCoreApplication::processEvents();
+        QVERIFY(form->isVisible());
+        QCOMPARE(Focus(), focus);
+        QVERIFY2(form->accessibleDescription().startsWith(heard) || focus->accessibleDescription().startsWith(heard),
+                 qPrintable(QStringLiteral("heard \"%1\" / \"%2\"")
+                                .arg(form->accessibleDescription(), focus->accessibleDescription())));
+        // The next key gives the box its own note back.
+        Press(Qt::Key_X);
+        QVERIFY(!form->accessibleDescription().contains(heard));
     }
 
     void statisticsBoxTellsItsFiguresAsItOpens() {

@@ -211,6 +211,76 @@ private slots:
         QCOMPARE(next, static_cast<QWidget*>(Form1->GBut));
     }
 
+    // A game ends while a box still stands over the main window: the history
+    // is disabled and hidden then, and the window gets the focus back only
+    // once the box has gone. The focus must not come back to the hidden box.
+    void focusComesBackToAVisibleControlWhenTheHistoryWasHiddenBehindABox_data() {
+        QTest::addColumn<bool>("withEnterGuess");
+        QTest::newRow("between matches") << false;
+        QTest::newRow("a turn ended") << true;
+    }
+    void focusComesBackToAVisibleControlWhenTheHistoryWasHiddenBehindABox() {
+        QFETCH(bool, withEnterGuess);
+        if (QGuiApplication::platformName() == QLatin1String("wayland"))
+            QSKIP("weston's headless backend has no seat: no window holds the keyboard focus there");
+        QVERIFY(QTest::qWaitForWindowActive(Form1));
+        Form1->Memo1->setEnabled(true);
+        Form1->Memo1->show();
+        Form1->Memo1->setFocus();
+        QCOMPARE(QApplication::focusWidget(), Form1->Memo1);
+        QWidget box;
+        box.show();
+        box.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&box));
+        Form1->Memo1->setEnabled(false);
+        Form1->Memo1->hide();
+        if (withEnterGuess) {
+            Form1->GBut->show();
+            Form1->GBut->setEnabled(true);
+        }
+        box.hide();
+        Form1->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(Form1));
+        QWidget* expected = withEnterGuess ? static_cast<QWidget*>(Form1->GBut) : Form1->Image1;
+        QCOMPARE(QApplication::focusWidget(), expected);
+        Form1->GBut->hide();
+        Form1->GBut->setEnabled(false);
+        QCOMPARE(QApplication::focusWidget(), Form1->Image1);
+        // During the player's turn the picture is no stop: Tab goes between
+        // Enter Guess and the history.
+        Form1->Memo1->setEnabled(true);
+        Form1->Memo1->show();
+        Form1->GBut->show();
+        Form1->GBut->setEnabled(true);
+        Form1->GBut->setFocus();
+        QTest::keyClick(Form1->GBut, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), Form1->Memo1);
+        QTest::keyClick(Form1->Memo1, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), Form1->GBut);
+        for (QWidget* control : {static_cast<QWidget*>(Form1->GBut), static_cast<QWidget*>(Form1->Memo1)}) {
+            control->hide();
+            control->setEnabled(false);
+        }
+    }
+
+    // The main window's menu waits while a box is open; an Alt+letter in the
+    // box says so to a screen reader, and the box stays.
+    void menuKeyInAMessageBoxIsSaid() {
+        QString heard;
+        bool open = false;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box) return;
+            QTest::keyClick(box->focusWidget() ? box->focusWidget() : box, Qt::Key_H, Qt::AltModifier);
+            heard = box->accessibleDescription();
+            open = box->isVisible();
+            box->buttons().front()->click();
+        });
+        ShowPlainMessage(QStringLiteral("You Won!"));
+        QVERIFY(open);
+        QCOMPARE(heard, QStringLiteral("The menu waits until this box is closed."));
+    }
+
     void menuHasItsCaptionsInOrder_data() {
         QTest::addColumn<QString>("menu");
         QTest::addColumn<QString>("title");

@@ -8,6 +8,7 @@
 #include <QButtonGroup>
 #include <QDialog>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadioButton>
@@ -112,6 +113,31 @@ public:
 
 protected:
     bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+
+    // The arrow keys choose the previous or the next item, as a click does,
+    // also in a row where none is chosen yet (Qt's own arrows choose only
+    // from a chosen item, and otherwise only move the focus).
+    void keyPressEvent(QKeyEvent* event) override {
+        auto* row = qobject_cast<RadioGroup*>(parentWidget());
+        const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+        const int step = event->key() == Qt::Key_Left || event->key() == Qt::Key_Up      ? -1
+                         : event->key() == Qt::Key_Right || event->key() == Qt::Key_Down ? 1
+                                                                                         : 0;
+        if (!row || !plain || step == 0) {
+            QRadioButton::keyPressEvent(event);
+            return;
+        }
+        int index = 0;
+        while (index < row->Count() && row->Item(index) != this) ++index;
+        for (int tries = 1; tries < row->Count(); ++tries) {
+            const int next = ((index + tries * step) % row->Count() + row->Count()) % row->Count();
+            if (!row->Item(next)->isEnabled()) continue;
+            row->Item(next)->setFocus(Qt::OtherFocusReason);
+            row->SetItemIndex(next);
+            break;
+        }
+        event->accept();
+    }
 
     void paintEvent(QPaintEvent* event) override {
         QRadioButton::paintEvent(event);

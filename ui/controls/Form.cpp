@@ -67,6 +67,14 @@ void Form::SetTabOrder(std::initializer_list<QWidget*> controls) {
 }
 
 namespace {
+// What a screen reader calls a control: its accessible name, else its text.
+QString AccessibleNameOf(const QWidget* control) {
+    if (!control->accessibleName().isEmpty()) return control->accessibleName();
+    QString text = control->property("text").toString();
+    text.remove(QLatin1Char('&'));
+    return text.isEmpty() ? control->windowTitle() : text;
+}
+
 // The control a tab stop gives the focus to, or none when it cannot take it
 // now: a group's selected item, else its first item.
 QWidget* TabTarget(QWidget* stop) {
@@ -89,7 +97,20 @@ bool Form::focusNextPrevChild(bool next) {
     for (int i = 0; i < count && focus; ++i)
         if (tabStops_[static_cast<std::size_t>(i)] == focus || tabStops_[static_cast<std::size_t>(i)]->isAncestorOf(focus))
             current = i;
-    if (current < 0) return QDialog::focusNextPrevChild(next);
+    if (current < 0) {
+        // With no other control to go to, Qt would give the focus to the
+        // same control again, which a screen reader passes over in silence.
+        bool other = false;
+        for (QWidget* w = focus ? focus->nextInFocusChain() : nullptr; w && w != focus && !other;
+             w = w->nextInFocusChain())
+            other = w->window() == this && w != this && w->isVisible() && w->isEnabled() &&
+                    (w->focusPolicy() & Qt::TabFocus);
+        if (focus && !other) {
+            SayRefused(QStringLiteral("%1 is the only control here.").arg(AccessibleNameOf(focus)));
+            return true;
+        }
+        return QDialog::focusNextPrevChild(next);
+    }
     for (int step = 1; step <= count; ++step) {
         const int index = ((current + (next ? step : -step)) % count + count) % count;
         if (QWidget* target = TabTarget(tabStops_[static_cast<std::size_t>(index)])) {
@@ -104,6 +125,7 @@ void Form::showEvent(QShowEvent* event) {
     if (!event->spontaneous()) {
         if (centreAtFirstShowing_ && !shownBefore_) CentreOuterWindow(this);
         shownBefore_ = true;
+        FitOnScreen(this);
         qApp->installEventFilter(this);
         FormActivate();
         if (activeControl_) activeControl_->setFocus(Qt::OtherFocusReason);
@@ -112,7 +134,10 @@ void Form::showEvent(QShowEvent* event) {
 }
 
 void Form::hideEvent(QHideEvent* event) {
-    if (!event->spontaneous()) qApp->removeEventFilter(this);
+    if (!event->spontaneous()) {
+        qApp->removeEventFilter(this);
+        RestoreRefusedNotes();
+    }
     QDialog::hideEvent(event);
 }
 
@@ -129,21 +154,89 @@ void Form::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Escape && modifiers == Qt::NoModifier) {
         // Esc is the Cancel button's key, so Cancel's handler runs as for a
         // click; a form without a Cancel button stays open.
+        bool pressed = false;
         for (BitButton* button : findChildren<BitButton*>()) {
             if (button->ButtonKind() == BitButton::Kind::Cancel && button->isVisible() && button->isEnabled()) {
                 button->click();
+                pressed = true;
                 break;
             }
         }
+        if (!pressed) SayRefused(QStringLiteral("Esc does not close this box: OK closes it."));
         event->accept();
         return;
     }
     QDialog::keyPressEvent(event);
 }
 
+// The note is told with the form or the focused control, whichever a screen
+// reader did not speak last, in front of what that one says already (a
+// box's figures, a control's own note); both get their own back at the next
+// key or showing.
+void Form::SayRefused(const QString& text) {
+    RestoreRefusedNotes();
+    if (!isVisible()) return;
+    QWidget* focus = focusWidget() ? focusWidget() : this;
+    QWidget* said = focus == spoken_ ? this : focus;
+    for (QWidget* carrier : {static_cast<QWidget*>(this), focus}) {
+        if (std::any_of(refusedNotes_.begin(), refusedNotes_.end(),
+                        [carrier](const auto& kept) { return kept.first == carrier; }))
+            continue;
+        const QString own = carrier->accessibleDescription();
+        refusedNotes_.emplace_back(carrier, own);
+        carrier->setAccessibleDescription(own.isEmpty() ? text : text + QLatin1Char(' ') + own);
+    }
+    if (!QAccessible::isActive()) return;
+    QAccessibleEvent focusEvent(said, QAccessible::Focus);
+    QAccessible::updateAccessibility(&focusEvent);
+    spoken_ = said;
+}
+
+void Form::RestoreRefusedNotes() {
+    for (const auto& [carrier, own] : refusedNotes_)
+        if (carrier) carrier->setAccessibleDescription(own);
+    refusedNotes_.clear();
+}
+
+namespace {
+// Enter and the keypad's Enter, with no other modifier.
+bool IsEnterKey(const QKeyEvent* key) {
+    const auto modifiers = key->modifiers() & ~Qt::KeypadModifier;
+    return (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && modifiers == Qt::NoModifier;
+}
+} // namespace
+
+// Enter is the form's OK wherever the focus is but on a push button, which
+// Enter presses (Cancel with the focus is Cancel). Qt leaves it to the
+// platform theme which keys press a focused check box or radio item:
+// GNOME's theme lists Enter with Space, so without this Enter would tick the
+// box or choose the item and leave the form open.
+bool Form::PressDefaultButton(QWidget* receiver, const QKeyEvent* key) {
+    if (!IsEnterKey(key) || qobject_cast<QPushButton*>(receiver) || receiver->window() != this) return false;
+    for (BitButton* button : findChildren<BitButton*>()) {
+        if (button->isDefault() && button->isVisible() && button->isEnabled()) {
+            button->click();
+            return true;
+        }
+    }
+    return false;
+}
+
 bool Form::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::FocusIn && watched->isWidgetType() && static_cast<QWidget*>(watched)->window() == this)
         spoken_ = static_cast<QWidget*>(watched);
+    if (event->type() == QEvent::KeyPress && watched->isWidgetType() && watched == focusWidget() &&
+        PressDefaultButton(static_cast<QWidget*>(watched), static_cast<QKeyEvent*>(event)))
+        return true;
+    if (event->type() == QEvent::KeyPress && watched->isWidgetType() && watched == focusWidget()) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        RestoreRefusedNotes();
+        // An Alt+letter here is a menu command of the window behind, which
+        // waits while the form is open.
+        if ((key->modifiers() & ~Qt::KeypadModifier) == Qt::AltModifier && key->key() >= Qt::Key_A &&
+            key->key() <= Qt::Key_Z)
+            SayRefused(QStringLiteral("The menu waits until this box is closed."));
+    }
     if (keyPreview_ && event->type() == QEvent::KeyPress && watched->isWidgetType()) {
         auto* receiver = static_cast<QWidget*>(watched);
         // A key a control ignores travels on to its parents; the form sees it

@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <initializer_list>
+#include <utility>
 #include <vector>
 
 // A fixed-size form shown modally (exec() or ShowModal()). FormActivate runs
@@ -59,6 +60,12 @@ protected:
     bool focusNextPrevChild(bool next) override;
 
 private:
+    bool PressDefaultButton(QWidget* receiver, const QKeyEvent* key);
+    // A screen reader hears that a key did nothing here, and why.
+    void SayRefused(const QString& text);
+    void RestoreRefusedNotes();
+    std::vector<std::pair<QPointer<QWidget>, QString>> refusedNotes_; // own notes of the refusal's carriers
+
     std::vector<QWidget*> tabStops_;
     QWidget* spoken_ = nullptr; // what a screen reader took for the focus last
     std::vector<QPointer<QWidget>> described_; // the controls that carry the note

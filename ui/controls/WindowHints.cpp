@@ -2,6 +2,14 @@
 #include "WindowHints.h"
 
 #include <QApplication>
+#include <QFontMetrics>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLayout>
+#include <QMainWindow>
+#include <QMessageBox>
+#include <QMenuBar>
+#include <QScrollArea>
 #include <QPointer>
 #include <QScreen>
 #include <QTimer>
@@ -12,6 +20,8 @@
 #include <xcb/xcb.h>
 #endif
 
+#include <algorithm>
+#include <functional>
 #include <cstdlib>
 
 namespace {
@@ -89,9 +99,7 @@ void UseBorderHints(QWidget* window) {
     window->installEventFilter(new BorderHints(window));
 }
 
-void CentreOuterWindow(QWidget* window) {
-    QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
-    if (!screen) return;
+QMargins ExpectedFrame(const QWidget* window) {
     QMargins frame = window->windowHandle() ? window->windowHandle()->frameMargins() : QMargins();
     if (frame.isNull()) {
         // Not framed yet: the program's windows share one kind of frame.
@@ -102,6 +110,187 @@ void CentreOuterWindow(QWidget* window) {
                 break;
             }
     }
+    return frame;
+}
+
+namespace {
+QScreen* ScreenOf(const QWidget* window) {
+    return window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+}
+} // namespace
+
+namespace {
+void FitFixedOnScreen(QWidget* window, QSize room, bool resizable);
+
+// Runs the action once the window manager has framed the window (Qt says
+// nothing when it has), if the window is still shown; gives up after ten
+// seconds.
+void WhenFramed(QWidget* window, std::function<void()> action) {
+    auto* wait = new QTimer(window);
+    wait->setInterval(10);
+    QObject::connect(wait, &QTimer::timeout, window, [window, wait, action = std::move(action), tries = 0]() mutable {
+        const bool framed = window->windowHandle() && !window->windowHandle()->frameMargins().isNull();
+        if (framed && window->isVisible()) action();
+        if (framed || !window->isVisible() || ++tries >= 1000) {
+            wait->stop();
+            wait->deleteLater();
+        }
+    });
+    wait->start();
+}
+} // namespace
+
+QSize ClientRoom(const QWidget* window) {
+    QScreen* screen = ScreenOf(window);
+    if (!screen) return window->size();
+    return screen->availableGeometry().size().shrunkBy(ExpectedFrame(window));
+}
+
+void KeepOnScreen(QWidget* window) {
+    QScreen* screen = ScreenOf(window);
+    if (!screen) return;
+    const QMargins frame = ExpectedFrame(window);
+    const QRect area = screen->availableGeometry();
+    const QRect outer = window->geometry().marginsAdded(frame); // the client area's, on the desktop
+    QPoint topLeft = outer.topLeft();
+    topLeft.setX(std::max(area.left(), std::min(topLeft.x(), area.right() + 1 - outer.width())));
+    topLeft.setY(std::max(area.top(), std::min(topLeft.y(), area.bottom() + 1 - outer.height())));
+    if (topLeft == outer.topLeft()) return;
+    // A window about to be mapped is placed by its client area; a native
+    // window's position is its client area's, framed or not.
+    const QPoint client = topLeft + QPoint(frame.left(), frame.top());
+    if (QWindow* native = window->windowHandle(); native && native->isVisible())
+        native->setPosition(client);
+    else
+        window->move(client);
+}
+
+void FitOnScreen(QWidget* window) {
+    static const QString kName = QStringLiteral("ScreenFit");
+    const QSize room = ClientRoom(window);
+    // A window whose layout fixes its size is fixed before the layout has
+    // first run too.
+    const bool resizable = window->minimumSize() != window->maximumSize() &&
+                           !(window->layout() && window->layout()->sizeConstraint() == QLayout::SetFixedSize);
+    if (resizable && !window->size().boundedTo(room).isEmpty()) window->resize(window->size().boundedTo(room));
+    FitFixedOnScreen(window, room, resizable);
+    if (!window->windowHandle() || !window->windowHandle()->frameMargins().isNull() ||
+        QGuiApplication::platformName() != QLatin1String("xcb"))
+        return;
+    // Measured again once the window manager has framed the window: its
+    // frame may differ from the one expected (a resizable window's has
+    // handles).
+    WhenFramed(window, [window] { FitOnScreen(window); });
+}
+
+namespace {
+void FitFixedOnScreen(QWidget* window, QSize room, bool resizable) {
+    static const QString kName = QStringLiteral("ScreenFit");
+    if (resizable) {
+        KeepOnScreen(window);
+        return;
+    }
+    auto* mainWindow = qobject_cast<QMainWindow*>(window);
+    auto* scroll = mainWindow ? qobject_cast<QScrollArea*>(mainWindow->centralWidget())
+                              : window->findChild<QScrollArea*>(kName, Qt::FindDirectChildrenOnly);
+    if (scroll && scroll->objectName() != kName) scroll = nullptr;
+    const int menu = mainWindow && mainWindow->menuWidget() ? mainWindow->menuWidget()->sizeHint().height() : 0;
+    // The size the window has by design, with the room the menu takes.
+    const QSize design = scroll ? scroll->widget()->size() + QSize(0, menu)
+                                : (mainWindow && mainWindow->centralWidget() ? mainWindow->centralWidget()->size() +
+                                                                                   QSize(0, menu)
+                                                                             : window->size());
+    const bool whole = design.width() <= room.width() && design.height() <= room.height();
+    if (!scroll && !whole) {
+        scroll = new QScrollArea;
+        scroll->setObjectName(kName);
+        scroll->setFrameShape(QFrame::NoFrame);
+        if (mainWindow) {
+            QWidget* central = mainWindow->takeCentralWidget();
+            scroll->setWidget(central);
+            mainWindow->setCentralWidget(scroll);
+        } else {
+            auto* contents = new QWidget;
+            contents->setFixedSize(window->size());
+            const QList<QWidget*> controls = window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+            for (QWidget* control : controls) {
+                if (control->isWindow()) continue;
+                const QRect place = control->geometry();
+                const bool shown = !control->isHidden();
+                control->setParent(contents);
+                control->setGeometry(place);
+                control->setVisible(shown);
+            }
+            scroll->setParent(window);
+            scroll->setWidget(contents);
+            scroll->show();
+        }
+    }
+    const QSize fits(std::min(design.width(), room.width()), std::min(design.height(), room.height()));
+    if (scroll && mainWindow) {
+        scroll->setFixedSize(fits - QSize(0, menu));
+        // The window takes its new size now, before it is placed: a resize
+        // left for later would put back the place it had.
+        if (mainWindow->layout()) mainWindow->layout()->activate();
+    } else if (scroll) {
+        window->setFixedSize(fits);
+        scroll->setGeometry(QRect(QPoint(), fits));
+    }
+    KeepOnScreen(window);
+}
+} // namespace
+
+void FitMessageOnScreen(QMessageBox* box) {
+    const QSize room = ClientRoom(box);
+    auto* grid = qobject_cast<QGridLayout*>(box->layout());
+    // The box has just fixed its size; its controls take their places now.
+    if (grid) grid->activate();
+    auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    if ((box->width() > room.width() || box->height() > room.height()) && grid && label &&
+        grid->indexOf(label) >= 0) {
+        int row = 0, column = 0, rows = 1, columns = 1;
+        grid->getItemPosition(grid->indexOf(label), &row, &column, &rows, &columns);
+        const QSize text = label->size();
+        const QSize others = box->size() - text;
+        grid->removeWidget(label);
+        auto* scroll = new QScrollArea(box);
+        scroll->setObjectName(QStringLiteral("ScreenFit"));
+        scroll->setFrameShape(QFrame::NoFrame);
+        scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        scroll->setWidgetResizable(true);
+        label->setWordWrap(true);
+        scroll->setWidget(label);
+        const int lines = 3 * box->fontMetrics().height();
+        const QSize shown(std::max(lines, std::min(text.width(), room.width() - others.width())),
+                          std::max(lines, std::min(text.height(), room.height() - others.height())));
+        scroll->setFixedSize(shown);
+        grid->addWidget(scroll, row, column, rows, columns);
+        box->setFixedSize((shown + others).boundedTo(room));
+    }
+    KeepOnScreen(box);
+}
+
+int TitleRoom(const QWidget* window) {
+    QFont bold = window->font();
+    bold.setBold(true);
+    const QFontMetrics x(bold);
+    const QString title = window->windowTitle();
+    const int besideButtons = x.horizontalAdvance(title) + 4 * (x.height() + 8) + 16;
+    if (QGuiApplication::platformName() != QLatin1String("wayland")) return besideButtons;
+    // Qt's decorations centre the title as measured in the default font but
+    // draw it 14 pixels high, and cut it 5 pixels before the minimize
+    // button. Measured on weston with Qt 6.4: "Confirm" shows whole in a
+    // window 199 pixels wide and cut at 187; 8 pixels more to spare.
+    QFont drawn;
+    drawn.setPixelSize(14);
+    const int room = 2 * QFontMetrics(drawn).horizontalAdvance(title) - QFontMetrics(QFont()).horizontalAdvance(title) + 148;
+    return std::max(besideButtons, room);
+}
+
+void CentreOuterWindow(QWidget* window) {
+    QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    if (!screen) return;
+    const QMargins frame = ExpectedFrame(window);
     const QSize outer = window->size().grownBy(frame);
     const QRect area = screen->availableGeometry();
     const QPoint outerTopLeft(area.x() + (area.width() - outer.width()) / 2,
@@ -113,13 +302,5 @@ void CentreOuterWindow(QWidget* window) {
     if (!frame.isNull() || QGuiApplication::platformName() != QLatin1String("xcb")) return;
     // No window framed yet to learn the frame from: centre again once the
     // window manager has framed this one.
-    auto* wait = new QTimer(window);
-    wait->setInterval(10);
-    QObject::connect(wait, &QTimer::timeout, window, [window, wait, tries = 0]() mutable {
-        const bool framed = window->windowHandle() && !window->windowHandle()->frameMargins().isNull();
-        if (framed && window->isVisible()) CentreOuterWindow(window);
-        if (framed || !window->isVisible() || ++tries >= 200) wait->deleteLater();
-        if (framed || !window->isVisible() || tries >= 200) wait->stop();
-    });
-    wait->start();
+    WhenFramed(window, [window] { CentreOuterWindow(window); });
 }

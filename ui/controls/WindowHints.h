@@ -2,6 +2,10 @@
 // window's own flags and size) and where a window stands on its screen.
 #pragma once
 
+#include <QMargins>
+#include <QSize>
+
+class QMessageBox;
 class QWidget;
 
 // Gives a top-level window's border to the window manager at each showing,
@@ -15,3 +19,34 @@ void UseBorderHints(QWidget* window);
 // and frame included, stands in the middle of its screen. Until the window
 // manager has framed it once, its frame is taken to be the main window's.
 void CentreOuterWindow(QWidget* window);
+
+// The frame the window manager draws round a window: its own once framed,
+// else that of another of the program's windows (they share one kind).
+QMargins ExpectedFrame(const QWidget* window);
+
+// The largest client area a window can have on its screen with its whole
+// outer window inside the screen's available area.
+QSize ClientRoom(const QWidget* window);
+
+// Moves a window so that its whole outer window stands in its screen's
+// available area, as near to where it is as it can; a window that stands
+// whole already is left where it is.
+void KeepOnScreen(QWidget* window);
+
+// Run at each showing of a window of fixed size: when the window is larger
+// than its screen has room for, its contents go into a scroll area the size
+// of the room (a main window's central widget; a dialog's controls, each at
+// its place), so that the window stands whole on the screen and every
+// control can still be reached. A window with room keeps its design.
+void FitOnScreen(QWidget* window);
+
+// Run once a message box has sized itself for its text (after its own show
+// event): a text too long for the screen is shown in a scroll area of the
+// room there is, so that the box and its buttons stand whole on the screen.
+void FitMessageOnScreen(QMessageBox* box);
+
+// The least client width at which the title bar shows a window's whole
+// title: beside an X window manager's window menu and three buttons, and,
+// on Wayland, inside Qt's own title bar, which centres the title over the
+// whole width and cuts it at its minimize button.
+int TitleRoom(const QWidget* window);

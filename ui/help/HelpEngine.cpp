@@ -3,6 +3,7 @@
 #include "Colours.h"
 #include "Controls.h"
 #include "Fonts.h"
+#include "WindowHints.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -130,9 +131,26 @@ private:
     bool truncated = false;
 };
 
+// A box whose text, however long, leaves it whole on the screen.
+class HelpBox final : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void showEvent(QShowEvent* event) override {
+        QMessageBox::showEvent(event);
+        FitMessageOnScreen(this);
+    }
+    // The box lays itself out again now and then; it stays whole.
+    void resizeEvent(QResizeEvent* event) override {
+        QMessageBox::resizeEvent(event);
+        if (isVisible()) KeepOnScreen(this);
+    }
+};
+
 // The engine's own message box, under its own name.
 void HelpMessage(const QString& text) {
-    QMessageBox box(QApplication::activeWindow());
+    HelpBox box(QApplication::activeWindow());
     box.setWindowModality(Qt::ApplicationModal);
     box.setWindowTitle(QStringLiteral("Help"));
     box.setIcon(QMessageBox::Warning);
@@ -157,9 +175,18 @@ public:
     explicit LinkNote(QWidget* parent, int left) : QWidget(parent) { setGeometry(left, 0, 0, 0); }
 };
 
+// Stands for the topic Back or Contents has just opened, for a screen
+// reader, when the topic's text was the object it spoke last.
+class TopicNote final : public QWidget {
+public:
+    explicit TopicNote(QWidget* parent, int left) : QWidget(parent) { setGeometry(left, 0, 0, 0); }
+};
+
 class HelpText final : public QTextBrowser {
 public:
-    explicit HelpText(QWidget* parent) : QTextBrowser(parent), notes{new LinkNote(parent, 0), new LinkNote(parent, 1)} {
+    explicit HelpText(QWidget* parent)
+        : QTextBrowser(parent), notes{new LinkNote(parent, 0), new LinkNote(parent, 1)},
+          topicNotes{new TopicNote(parent, 2), new TopicNote(parent, 3)} {
         setOpenLinks(false);
         // Tab and Shift+Tab select the next and previous link, Enter follows it.
         setTextInteractionFlags(Qt::TextBrowserInteraction | Qt::TextSelectableByKeyboard);
@@ -169,11 +196,27 @@ public:
         setLineWidth(1);
     }
 
-    // A screen reader hears the topic again from the top, after a link.
+    // The topic's name, which its notes carry too.
+    void SetTopicName(const QString& name) {
+        setAccessibleName(name);
+        for (TopicNote* note : topicNotes) note->setAccessibleName(name);
+    }
+
+    // A screen reader hears the topic again from the top, after a link,
+    // Back or Contents. Orca passes over a focus event for the object it
+    // spoke last: unless a link note was, the window is told first.
     void TellTopic() {
         if (!QAccessible::isActive() || !hasFocus()) return;
-        QAccessibleEvent focus(this, QAccessible::Focus);
+        QWidget* said = this;
+        if (!noteSpokenLast) {
+            // Back or Contents, the topic's text perhaps spoken last: a note
+            // of the topic's heading stands for it, as the link notes do.
+            said = topicNotes[topicTurn];
+            topicTurn = 1 - topicTurn;
+        }
+        QAccessibleEvent focus(said, QAccessible::Focus);
         QAccessible::updateAccessibility(&focus);
+        noteSpokenLast = false;
     }
 
 protected:
@@ -202,6 +245,7 @@ protected:
             note->setAccessibleName(cursor.selectedText());
             QAccessibleEvent focus(note, QAccessible::Focus);
             QAccessible::updateAccessibility(&focus);
+            noteSpokenLast = true;
         }
         return moved;
     }
@@ -209,6 +253,9 @@ protected:
 private:
     LinkNote* notes[2];
     int turn = 0;
+    TopicNote* topicNotes[2];
+    int topicTurn = 0;
+    bool noteSpokenLast = false; // a link note, not the topic's text, was told last
 };
 
 class HelpTextAccessible final : public QAccessibleWidget, public QAccessibleTextInterface {
@@ -342,8 +389,12 @@ public:
         buttons->addStretch();
         layout->addLayout(buttons);
         browser = new HelpText(this);
+        // Its scroll bar stands out as the history box's does.
+        browser->setVerticalScrollBar(new ScrollBar(Qt::Vertical, browser));
+        browser->setHorizontalScrollBar(new ScrollBar(Qt::Horizontal, browser));
         layout->addWidget(browser);
-        resize(480, 520);
+        // As large as the screen has room for, up to the design's size.
+        resize(QSize(480, 520).boundedTo(ClientRoom(this)));
         // Its buttons show the focus as the game's windows do.
         ShowFocusClearly(this);
 
@@ -388,14 +439,16 @@ private:
     }
 
     void Render(const HelpTopic& topic) {
-        browser->setAccessibleName(Capped(topic.heading));
+        browser->SetTopicName(Capped(topic.heading));
         // Told before the text changes: Orca takes a change of text in the
         // focused text for its focus, and would then keep quiet.
         browser->TellTopic();
         browser->setHtml(QStringLiteral("<h2>") + Capped(topic.heading).toHtmlEscaped() + QStringLiteral("</h2>") +
                          topic.html);
         backButton->setEnabled(history.size() > 1);
+        const bool shown = isVisible();
         show();
+        if (!shown) FitOnScreen(this);
         raise();
         activateWindow();
         // The topic has the focus, its caret at the top, so a screen reader
@@ -416,6 +469,7 @@ QAccessibleInterface* HelpWindowAccessible(const QString&, QObject* object) {
     if (auto* window = dynamic_cast<HelpViewer*>(object)) return new QAccessibleWidget(window, QAccessible::Window);
     if (auto* text = dynamic_cast<HelpText*>(object)) return new HelpTextAccessible(text);
     if (auto* note = dynamic_cast<LinkNote*>(object)) return new QAccessibleWidget(note, QAccessible::Link);
+    if (auto* note = dynamic_cast<TopicNote*>(object)) return new QAccessibleWidget(note, QAccessible::StaticText);
     return nullptr;
 }
 

@@ -6,6 +6,8 @@
 #include "ProgramState.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
+#include <QKeyEvent>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDialog>
@@ -27,8 +29,8 @@ QPointer<QWidget> boxOwner;
 
 // A message box that stands in the middle of the screen rather than over
 // its parent, as the game's boxes always have. A box with a short text
-// ("You LOST!") is made wide enough for the window manager to show its
-// title beside the window menu and the title-bar buttons.
+// ("You LOST!") is made wide enough for the title bar to show its whole
+// title, on X and on Wayland.
 class CentredMessageBox final : public QMessageBox {
 public:
     explicit CentredMessageBox(QWidget* parent) : QMessageBox(parent) {
@@ -43,19 +45,45 @@ protected:
         // The box sizes itself from its layout whenever it lays itself out
         // again, so the title's room is an item of the layout.
         if (auto* grid = qobject_cast<QGridLayout*>(layout()); grid && !titleRoom_) {
-            QFont titleFont = font();
-            titleFont.setBold(true);
-            const QFontMetrics title(titleFont);
-            const int room = title.horizontalAdvance(windowTitle()) + 4 * (title.height() + 8) + 16;
-            titleRoom_ = new QSpacerItem(room, 0, QSizePolicy::Fixed, QSizePolicy::Fixed);
+            titleRoom_ = new QSpacerItem(TitleRoom(this), 0, QSizePolicy::Fixed, QSizePolicy::Fixed);
             grid->addItem(titleRoom_, grid->rowCount(), 0, 1, grid->columnCount());
         }
         QMessageBox::showEvent(event);
+        FitMessageOnScreen(this);
         CentreOuterWindow(this);
+    }
+
+    // The box lays itself out again now and then (its text, its font);
+    // wherever it was placed, it stays whole on the screen.
+    void resizeEvent(QResizeEvent* event) override {
+        QMessageBox::resizeEvent(event);
+        if (isVisible()) KeepOnScreen(this);
+    }
+
+    // An Alt+letter the box has no button for is a menu command of the
+    // main window, which waits while the box is open: a screen reader hears
+    // so from the box (its button, spoken last, would be passed over).
+    void keyPressEvent(QKeyEvent* event) override {
+        if ((event->modifiers() & ~Qt::KeypadModifier) == Qt::AltModifier && event->key() >= Qt::Key_A &&
+            event->key() <= Qt::Key_Z) {
+            if (!toldKept_) told_ = accessibleDescription();
+            toldKept_ = true;
+            setAccessibleDescription(QStringLiteral("The menu waits until this box is closed.") +
+                                     (told_.isEmpty() ? QString() : QLatin1Char(' ') + told_));
+            if (QAccessible::isActive()) {
+                QAccessibleEvent focus(this, QAccessible::Focus);
+                QAccessible::updateAccessibility(&focus);
+            }
+            event->accept();
+            return;
+        }
+        QMessageBox::keyPressEvent(event);
     }
 
 private:
     QSpacerItem* titleRoom_ = nullptr;
+    QString told_;          // the box's own description
+    bool toldKept_ = false;
 };
 
 } // namespace
