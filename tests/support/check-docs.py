@@ -14,8 +14,9 @@ checks what they name:
   #! line, one given to python3 compiles;
 - given the build folder, every CTest test named (a word in backticks that
   starts as the tests of a tier do: desktop_, wayland_, layout_audit_,
-  contrast_audit_, high_contrast, debian_package, orca_speech, startup_soak,
-  layering.)
+  contrast_audit_, high_contrast, screen_fit, startup_, debian_package,
+  setup_clean_root, orca_speech, atspi_play, docs_, commands_list,
+  test_main_, layering.)
   is a test of that build (where it has tests of that kind), and every *_test program named has its source
   in tests/;
 - every script of the tree (*.sh, *.py, .ci/*, debian/rules, debian/tests/*)
@@ -91,8 +92,9 @@ def test_names(build):
 VERBS = zemlok_verbs()
 LABELS = test_labels()
 TESTS = test_names(sys.argv[2]) if len(sys.argv) > 2 else None
-TEST_NAME = re.compile(r"^(desktop_|wayland_|layout_audit_|contrast_audit_|high_contrast|debian_package|orca_speech"
-                       r"|startup_soak|layering\.)[\w.<>-]*$")
+TEST_NAME = re.compile(r"^(desktop_|wayland_|layout_audit_|contrast_audit_|high_contrast|screen_fit|startup_"
+                       r"|debian_package|setup_clean_root|orca_speech|atspi_play|docs_|commands_list|test_main_"
+                       r"|layering\.)[\w.<>-]*$")
 PROGRAM_SOURCES = {os.path.splitext(name)[0] for name in basenames if name.endswith("_test.cpp")}
 checked["tests"] = 0
 
