@@ -229,7 +229,7 @@ def check_code(where, code):
             check_path(where, word.rstrip("."))
         elif word in top_level and ("." in word or word.isupper()):
             check_path(where, word)
-        elif SOURCE_NAME.match(word) and "/" not in word and "<" not in word:
+        elif SOURCE_NAME.match(word) and "/" not in word and "<" not in word and not TEST_NAME.match(word):
             checked["paths"] += 1
             if word not in basenames:
                 problem(where, f"no file of that name in the tree: {word}")
