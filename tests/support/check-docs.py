@@ -193,7 +193,7 @@ def check_label(where, label):
 
 
 def check_test_name(where, word):
-    if re.search(r"\.(cmake|py|sh|cpp|h|txt)$", word):
+    if re.search(r"\.(cmake|py|sh|cpp|h|txt)$", word) and not word.startswith("layering."):
         return
     if re.match(r"^[a-z_]+_test$", word) and not word.startswith(("zemlok_", "dh_")):
         checked["tests"] += 1
