@@ -11,8 +11,12 @@
 set -eu
 cd "$(dirname "$0")"
 
-# What building and playing need (debian/control's Build-Depends).
-PLAY_PACKAGES="cmake g++ make qt6-base-dev libgl-dev libxcb1-dev"
+# What building and playing need (debian/control's Build-Depends); gettext
+# and po4a translate the desktop entry, the AppStream file and the manual page.
+PLAY_PACKAGES="cmake g++ make qt6-base-dev libgl-dev libxcb1-dev gettext po4a"
+# lupdate, lrelease and CMake's support for them compile the translations;
+# Qt's own translations give its texts (a context menu's) in the same language.
+PLAY_PACKAGES="$PLAY_PACKAGES qt6-tools-dev qt6-l10n-tools qt6-translations-l10n"
 # What making the Debian packages needs besides; their build runs the
 # headless tests (debian/control's <!nocheck> Build-Depends).
 PACKAGE_PACKAGES="build-essential dpkg-dev debhelper lintian"
@@ -21,7 +25,10 @@ PACKAGE_PACKAGES="$PACKAGE_PACKAGES libgtest-dev python3"
 TEST_PACKAGES="libgtest-dev libbenchmark-dev"
 TEST_PACKAGES="$TEST_PACKAGES xvfb xauth x11-utils openbox xdotool wmctrl dbus-x11"
 TEST_PACKAGES="$TEST_PACKAGES at-spi2-core python3-gi gir1.2-atspi-2.0"
-TEST_PACKAGES="$TEST_PACKAGES desktop-file-utils appstream"
+# The validators of the desktop entry, the AppStream file and the manual
+# pages (man --warnings, as lintian reads them), and Python for the check of
+# the program's translations.
+TEST_PACKAGES="$TEST_PACKAGES desktop-file-utils appstream man-db python3"
 TEST_PACKAGES="$TEST_PACKAGES mmdebstrap piuparts"
 # The desktop's GTK theme, light, dark and high contrast, and qt6ct's colour
 # schemes, for the contrast audit and the high-contrast tier.
@@ -29,6 +36,8 @@ TEST_PACKAGES="$TEST_PACKAGES qt6-gtk-platformtheme gnome-themes-extra qt6ct"
 # weston (its headless backend), Qt's Wayland platform and XWayland, for the
 # Wayland tier and the test of the start-up's fatal messages.
 TEST_PACKAGES="$TEST_PACKAGES weston qt6-wayland xwayland"
+# gdb, for the stacks of a window test that does not end after its last check.
+TEST_PACKAGES="$TEST_PACKAGES gdb"
 # The Orca screen reader and its speech server (its dummy output), for the
 # screen-reader tier.
 TEST_PACKAGES="$TEST_PACKAGES orca speech-dispatcher"
@@ -108,12 +117,14 @@ sanitize)
     # sanitizers' build is in them.
     export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
     run_tests build-sanitize --label-exclude 'package|wayland'
-    # Qt 6.4's Wayland client now and then trips over its own races as the
-    # windows go (libwayland's "wl_proxy_unref: Assertion `proxy->refcount >
-    # 0'"), seen about once in twenty runs of the Wayland tier here, and only
-    # with the sanitizers' slowdown: a Wayland test that fails is run once
-    # more, so a fault of the program's own, which fails every time, still
-    # fails the run.
+    # Qt 6.4's Wayland client races its own frame-callback thread whenever a
+    # window is hidden or destroyed (libwayland's "wl_proxy_unref: Assertion
+    # `proxy->refcount > 0' failed", from QWaylandWindow::reset), which no
+    # documented call lets the program wait out; under the sanitizers' slowdown
+    # about one run of the Wayland tier in ten meets it (measured 2027-01-03:
+    # 12 failures in 126 runs, every one that race). A Wayland test that fails
+    # is run once more there, and only there: a fault of the program's own
+    # fails both runs.
     run_tests build-sanitize --label-regex wayland --repeat until-pass:2
     ;;
 package)

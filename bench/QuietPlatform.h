@@ -25,7 +25,7 @@ public:
     LabelControl& Label3() override { return label_; }
     MemoControl& Memo1() override { return memo_; }
     ButtonControl& GBut() override { return button_; }
-    void ShowMessage(const std::string&) override {}
+    void ShowMessage(const Text&) override {}
     void ShowCompGuess() override {
         State.AnswerBulls = CountBulls(State.ComputerGuess, secret_);
         State.AnswerHits = CountHits(State.ComputerGuess, secret_);
@@ -37,12 +37,12 @@ public:
 
 private:
     struct Label final : LabelControl {
-        void SetCaption(const std::string&) override {}
+        void SetCaption(const Text&) override {}
         void SetVisible(bool) override {}
         void SetEnabled(bool) override {}
     };
     struct Memo final : MemoControl {
-        void AddLine(const std::string&) override {}
+        void AddLine(const Text&) override {}
         int LineCount() const override { return 0; }
         void Clear() override {}
         void SetVisible(bool) override {}

@@ -14,7 +14,7 @@ void ComputerTurn(ComputerPlayer& computer) {
     // An abandoned game, or a program that has been ended, announces nothing
     // more; a quit is left to the test after the elimination.
     if (GameAbandoned()) return;
-    Ui().ShowMessage("Computer Guess Is:" + State.ComputerGuess.Text);
+    Ui().ShowMessage(Text(Msg::ComputerGuessIs, {State.ComputerGuess.Text}));
 
     // No quit can come while the box or the dialog is open, but the session
     // can end the program: the dialog, which would never be shown again,
@@ -40,8 +40,8 @@ void ComputerTurn(ComputerPlayer& computer) {
 
     // Only contradicting answers can leave no candidate without a solve.
     if (CountCandidates(State.Candidates) == 0 && !State.ComputerSolved) {
-        Ui().ShowMessage("Liar!!!!!!");
-        Ui().ShowMessage("Anyway,My Number was:" + State.SecretNumber.Text);
+        Ui().ShowMessage(Text(Msg::Liar));
+        Ui().ShowMessage(Text(Msg::AnywayMyNumberWas, {State.SecretNumber.Text}));
         State.GameAborted = true;
     }
     State.ComputerTurnPending = false;

@@ -17,13 +17,13 @@ void ShowLabels(bool shown) {
 
 void ShowProgress() {
     ShowLabels(true);
-    Ui().Label2().SetCaption("Thinking");
-    Ui().Label3().SetCaption("0%");
+    Ui().Label2().SetCaption(Text(Msg::Thinking));
+    Ui().Label3().SetCaption(Text(Msg::Percent, {"0"}));
     Ui().ProcessMessages();
 }
 
 void UpdateProgress(std::int16_t processed, std::int16_t total) {
-    Ui().Label3().SetCaption(std::to_string(PercentDone(processed, total)) + "%");
+    Ui().Label3().SetCaption(Text(Msg::Percent, {std::to_string(PercentDone(processed, total))}));
     Ui().ProcessMessages();
 }
 

@@ -9,9 +9,9 @@ set -eu
 build=$1
 probe=${2:-}
 [ -z "$probe" ] || probe=$(realpath "$probe")
-for tool in desktop-file-validate appstreamcli; do
+for tool in desktop-file-validate appstreamcli man; do
     if ! command -v "$tool" >/dev/null; then
-        echo "SKIPPED: $tool is not installed (Debian packages desktop-file-utils and appstream)"
+        echo "SKIPPED: $tool is not installed (Debian packages desktop-file-utils, appstream and man-db)"
         exit 77
     fi
 done
@@ -29,6 +29,25 @@ for size in 16 32 48 64 128 256; do
     file=share/icons/hicolor/${size}x${size}/apps/$id.png
     [ -f "$prefix/$file" ] || { echo "not installed: $file"; status=1; }
 done
+# Each translation where the desktop and the help engine look: the manual
+# page of every po/man/<code>.po, the help file of every data/help/<code>.
+src=$(cd "$(dirname "$0")/.." && pwd)
+man_languages=$(for po in "$src"/po/man/*.po; do if [ -f "$po" ]; then basename "$po" .po; fi; done)
+help_languages=$(for help in "$src"/data/help/*/ZEMLOK.HLP; do if [ -f "$help" ]; then basename "$(dirname "$help")"; fi; done)
+for code in $man_languages; do
+    page=$prefix/share/man/$code/man6/zemlok.6
+    [ -f "$page" ] || { echo "not installed: share/man/$code/man6/zemlok.6"; status=1; continue; }
+    warnings=$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=120 man --warnings -E UTF-8 -l -Tutf8 -Z "$page" 2>&1 >/dev/null)
+    [ -z "$warnings" ] || { echo "man warns of the $code manual page: $warnings"; status=1; }
+    # It names its own language's help file where there is one.
+    help=$prefix/share/zemlok/ZEMLOK.HLP
+    echo "$help_languages" | grep -qx "$code" && help=$prefix/share/zemlok/help/$code/ZEMLOK.HLP
+    grep -qxF -e ".I $help" -e "\\fI$help\\fP" "$page" || { echo "the $code manual page does not name $help"; status=1; }
+done
+for code in $help_languages; do
+    [ -f "$prefix/share/zemlok/help/$code/ZEMLOK.HLP" ] || { echo "not installed: share/zemlok/help/$code/ZEMLOK.HLP"; status=1; }
+done
+echo "translations installed: manual page $(echo $man_languages), help $(echo $help_languages)"
 desktop-file-validate "$prefix/share/applications/$id.desktop" || status=1
 appstreamcli validate --pedantic --no-net "$prefix/share/metainfo/$id.metainfo.xml" || status=1
 # The program tells the desktop the name of its menu entry's file (Qt's
@@ -43,12 +62,25 @@ fi
 
 # The help file found is the installed one, marked so that the copy in the
 # build tree cannot pass for it; the program runs from another folder.
+# In a translated desktop the program opens that language's installed help
+# file (marked likewise); in English, and in a language without one, the
+# English file.
+probed() { # probed <environment...>
+    # A sanitized build loads its runtime after the probe; that is fine here.
+    (cd / && timeout 60 env QT_QPA_PLATFORM=offscreen LD_PRELOAD="$probe" \
+        ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0" LANGUAGE= LC_ALL= LC_MESSAGES= "$@" \
+        "$prefix/bin/zemlok" 2>/dev/null) || true
+}
 if [ -n "$probe" ] && [ -f "$prefix/share/zemlok/ZEMLOK.HLP" ]; then
     sed -i 's/^@title .*/@title Installed Help/' "$prefix/share/zemlok/ZEMLOK.HLP"
-    # A sanitized build loads its runtime after the probe; that is fine here.
-    seen=$(cd / && timeout 60 env QT_QPA_PLATFORM=offscreen LD_PRELOAD="$probe" \
-        ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0" \
-        "$prefix/bin/zemlok" 2>/dev/null) || true
+    seen=$(probed LANG=C.UTF-8)
     [ "$seen" = "help window: Installed Help" ] || { echo "the installed program's help: $seen"; status=1; }
+    seen=$(probed LANG=C.UTF-8 LANGUAGE=xx_YY:en)
+    [ "$seen" = "help window: Installed Help" ] || { echo "with no help in the desktop's language, the help: $seen"; status=1; }
+    for code in $help_languages; do
+        sed -i "s/^@title .*/@title Installed Help $code/" "$prefix/share/zemlok/help/$code/ZEMLOK.HLP"
+        seen=$(probed LANG=$code.UTF-8)
+        [ "$seen" = "help window: Installed Help $code" ] || { echo "with LANG=$code.UTF-8, the help: $seen"; status=1; }
+    done
 fi
 exit $status

@@ -9,7 +9,8 @@
 # --theme runs the game under the desktop's GTK theme (Qt's GTK platform
 # theme), e.g. Adwaita:dark, and saves in docs/dark for a dark theme, else
 # in docs/<theme>; --out names another folder. (default build folder: build)
-# Needs Xvfb, openbox and ImageMagick's import; a theme needs
+# The windows are in the desktop's language (LANGUAGE, LC_ALL, LC_MESSAGES,
+# LANG). Needs Xvfb, openbox and ImageMagick's import; a theme needs
 # qt6-gtk-platformtheme and gnome-themes-extra.
 #
 # With --wayland, the pictures a Wayland player sees instead: the same match
@@ -56,6 +57,9 @@ trap 'rm -rf "$work"' EXIT
 # Message boxes are titled with the program file's name: the driver runs
 # under the program's own name, as a player sees it.
 cp "$driver" "$work/zemlok"
+# ... with its translations beside it, so that LANGUAGE=de scripts/screenshot.sh
+# --out docs/de takes the German windows.
+cp -r "$build/tests/ui/translations" "$work/translations"
 export DRIVER="$work/zemlok" WORK="$work"
 
 if [ $wayland -eq 1 ]; then

@@ -6,11 +6,13 @@
 #include "Fonts.h"
 #include "WindowHints.h"
 #include "HelpEngine.h"
+#include "Language.h"
 #include "Lifecycle.h"
 #include "Match.h"
 #include "PictureLabel.h"
 #include "ProgramIcon.h"
 #include "ProgramState.h"
+#include "TextFit.h"
 #include "QtPlatform.h"
 #include "Unit2.h"
 #include "Unit3.h"
@@ -196,26 +198,26 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& caption, QRe
 
 TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("Zemlok"));
+    setWindowTitle(Tr(Msg::MainTitle));
     setWindowIcon(ProgramIcon());
     setFont(SystemFont());
 
     MainMenu1 = new QMenuBar(this);
     MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
     setMenuBar(MainMenu1);
-    File1 = MainMenu1->addMenu(QStringLiteral("&Game"));
+    File1 = MainMenu1->addMenu(Tr(Msg::MenuGame));
     File1->setObjectName(QStringLiteral("File1"));
-    Help1 = MainMenu1->addMenu(QStringLiteral("&Help"));
+    Help1 = MainMenu1->addMenu(Tr(Msg::MenuHelp));
     Help1->setObjectName(QStringLiteral("Help1"));
-    StartGame1 = File1->addAction(QStringLiteral("&Start Game"));
+    StartGame1 = File1->addAction(Tr(Msg::StartGame));
     N1 = File1->addSeparator();
-    Statistics1 = File1->addAction(QStringLiteral("S&tatistics"));
-    Options1 = File1->addAction(QStringLiteral("&Options..."));
+    Statistics1 = File1->addAction(Tr(Msg::Statistics));
+    Options1 = File1->addAction(Tr(Msg::Options));
     N2 = File1->addSeparator();
-    Exit1 = File1->addAction(QStringLiteral("E&xit"));
-    Contents1 = Help1->addAction(QStringLiteral("&Help"));
+    Exit1 = File1->addAction(Tr(Msg::Exit));
+    Contents1 = Help1->addAction(Tr(Msg::HelpContents));
     N3 = Help1->addSeparator();
-    AboutZemlok1 = Help1->addAction(QStringLiteral("&About Zemlok"));
+    AboutZemlok1 = Help1->addAction(Tr(Msg::AboutZemlok));
     StartGame1->setObjectName(QStringLiteral("StartGame1"));
     N1->setObjectName(QStringLiteral("N1"));
     Statistics1->setObjectName(QStringLiteral("Statistics1"));
@@ -234,17 +236,17 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     setCentralWidget(client);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
-    Label1 = MakeLabel(client, "Label1", QStringLiteral("Label1"), {21, 23, 45, 16});
+    Label1 = MakeLabel(client, "Label1", Tr(Msg::TurnPlaceholder), {21, 23, 45, 16});
     Label1->setEnabled(false);
-    Label1->setAccessibleDescription(QStringLiteral("The turn of the game"));
+    Label1->setAccessibleDescription(Tr(Msg::TurnDescription));
 
     // The 56 x 56 picture, unscaled at the top left, sharp at any scale.
     Image1 = new PictureLabel(Image1Picture(), QSize(56, 56), PictureLabel::Draw::Now, client);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(152, 8, 65, 65);
     Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Image1->setAccessibleName(QStringLiteral("Bull's-eye"));
-    Image1->setAccessibleDescription(QStringLiteral("The program's picture: a dart in a bull's-eye"));
+    Image1->setAccessibleName(Tr(Msg::PictureName));
+    Image1->setAccessibleDescription(Tr(Msg::PictureDescription));
     // Outside the player's turn the picture is a stop of its own, so that the
     // keyboard focus always has a visible control to stand on (between
     // matches it is the only one) and Tab leaves the history for it.
@@ -253,8 +255,8 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
 
     Memo1 = new HistoryBox(client);
     Memo1->setObjectName(QStringLiteral("Memo1"));
-    Memo1->setAccessibleName(QStringLiteral("Guess history"));
-    Memo1->setAccessibleDescription(QStringLiteral("Your guesses in this game, one a line, each with its Hits and Bulls"));
+    Memo1->setAccessibleName(Tr(Msg::HistoryName));
+    Memo1->setAccessibleDescription(Tr(Msg::HistoryDescription));
     Memo1->setGeometry(16, 64, 177, 198);
     Memo1->setFrameShape(QFrame::NoFrame);
     Memo1->setVerticalScrollBar(new ScrollBar(Qt::Vertical, Memo1));
@@ -266,7 +268,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     Memo1->setEnabled(false);
     Memo1->setVisible(false);
 
-    GBut = new QPushButton(QStringLiteral("Enter Guess"), client);
+    GBut = new QPushButton(Tr(Msg::EnterGuess), client);
     GBut->setObjectName(QStringLiteral("GBut"));
     GBut->setGeometry(56, 280, 99, 33);
     // Enter presses the focused button, as Space does.
@@ -280,12 +282,12 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     for (QWidget* control : {static_cast<QWidget*>(Memo1), static_cast<QWidget*>(GBut)})
         control->installEventFilter(new FocusKeeper(control, [this] { KeepFocusOnVisibleControl(); }));
 
-    Label2 = MakeLabel(client, "Label2", QStringLiteral("Thinking"), {26, 290, 56, 16});
+    Label2 = MakeLabel(client, "Label2", Tr(Msg::Thinking), {26, 290, 56, 16});
     Label2->setEnabled(false);
     Label2->setVisible(false);
-    Label3 = MakeLabel(client, "Label3", QStringLiteral("Label3"), {130, 290, 65, 17});
+    Label3 = MakeLabel(client, "Label3", Tr(Msg::ProgressPlaceholder), {130, 290, 65, 17});
     Label3->setEnabled(false);
-    Label3->setAccessibleDescription(QStringLiteral("How much of its thinking the computer has done"));
+    Label3->setAccessibleDescription(Tr(Msg::ProgressDescription));
     Label3->setVisible(false);
 
     ConnectCommand(StartGame1, &TForm1::StartGame1Click);
@@ -295,6 +297,13 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     ConnectCommand(Contents1, &TForm1::Contents1Click);
     ConnectCommand(AboutZemlok1, &TForm1::AboutZemlok1Click);
     connect(GBut, &QPushButton::clicked, this, &TForm1::GButClick);
+
+    // The texts the game shows later, at their longest, have room too.
+    // (The labels size themselves to each caption the game gives them.)
+    Memo1->setProperty(kWidestTexts, QStringList{Tr(Msg::HistoryLine, {QStringLiteral("9876"), QStringLiteral("0"),
+                                                                       QStringLiteral("4")})});
+    Memo1->setProperty(kMayScroll, true);
+    FitToTexts(client);
 
     // A fixed single border: minimize and close, no maximize.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -335,7 +344,7 @@ void TForm1::GButClick() {
 }
 
 void TForm1::DescribeGuessButton(const QString& note) {
-    GBut->setAccessibleDescription(note.isEmpty() ? Label1->text() : note + QLatin1Char(' ') + Label1->text());
+    GBut->setAccessibleDescription(note.isEmpty() ? Label1->text() : Tr(Msg::NoteAndTurn, {note, Label1->text()}));
 }
 
 // Qt moves the focus off a control that is hidden or disabled only while

@@ -1,12 +1,14 @@
 #include "Unit2.h"
 
 #include "Fonts.h"
+#include "TextFit.h"
+#include "Language.h"
 #include "ProgramState.h"
 
 TOpDialog* OpDialog = nullptr;
 
 TOpDialog::TOpDialog(QWidget* parent) : Form(parent) {
-    setWindowTitle(QStringLiteral("Options"));
+    setWindowTitle(Tr(Msg::OptionsTitle));
     SetClientSize(358, 259);
     CentreAtFirstShowing();
     setFont(DialogFont());
@@ -18,16 +20,17 @@ TOpDialog::TOpDialog(QWidget* parent) : Form(parent) {
     Bevel1 = new Bevel(this);
     Bevel1->setGeometry(8, 8, 337, 201);
     Bevel1->lower();
-    CompOppR = new CheckBox(QStringLiteral("Computer Opponent"), this);
+    CompOppR = new CheckBox(Tr(Msg::ComputerOpponent), this);
     CompOppR->setGeometry(99, 21, 150, 17);
     CompOppR->SetChecked(true);
-    AnalyzeR = new CheckBox(QStringLiteral("Analyze"), this);
+    AnalyzeR = new CheckBox(Tr(Msg::Analyze), this);
     AnalyzeR->setGeometry(24, 161, 97, 17);
     AnalyzeR->setEnabled(false);
-    CompOppG = new RadioGroup(QStringLiteral("Computer Type"), {"Beginner ", "Master", "Deep Thought"}, 1, this);
+    CompOppG = new RadioGroup(Tr(Msg::ComputerType), {Tr(Msg::Beginner), Tr(Msg::Master), Tr(Msg::DeepThought)}, 1, this);
     CompOppG->setGeometry(16, 47, 121, 90);
     CompOppG->SetItemIndex(0);
-    OrderG = new RadioGroup(QStringLiteral("Order"), {"Player Starts", "Computer Starts", "Random", "Alternating"}, 1,
+    OrderG = new RadioGroup(Tr(Msg::Order),
+                            {Tr(Msg::PlayerStarts), Tr(Msg::ComputerStarts), Tr(Msg::RandomOrder), Tr(Msg::Alternating)}, 1,
                             this);
     OrderG->setGeometry(152, 48, 161, 90);
     OrderG->SetItemIndex(3);
@@ -37,6 +40,7 @@ TOpDialog::TOpDialog(QWidget* parent) : Form(parent) {
     connect(CompOppR, &CheckBox::Click, this, &TOpDialog::CompOppRClick);
     connect(AnalyzeR, &CheckBox::Click, this, &TOpDialog::AnalyzeRClick);
     connect(OKBtn, &BitButton::Click, this, &TOpDialog::OKBtnClick);
+    FitToTexts(this);
 }
 
 void TOpDialog::FormActivate() {

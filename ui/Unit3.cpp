@@ -3,6 +3,8 @@
 #include "Colours.h"
 #include "FloatFormat.h"
 #include "Fonts.h"
+#include "TextFit.h"
+#include "Language.h"
 #include "ProgramState.h"
 
 #include <QLocale>
@@ -22,7 +24,7 @@ void KeepInside(Label* label, int left, int clientWidth) {
 } // namespace
 
 TStatBox::TStatBox(QWidget* parent) : Form(parent) {
-    setWindowTitle(QStringLiteral("Statistics"));
+    setWindowTitle(Tr(Msg::StatisticsTitle));
     // A title bar without a window menu or buttons: the box has no close
     // command, and Esc finds no Cancel button to press.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
@@ -56,6 +58,7 @@ TStatBox::TStatBox(QWidget* parent) : Form(parent) {
         (*l.label)->hide();
     }
     SetActiveControl(OKButton);
+    FitToTexts(this);
 }
 
 void TStatBox::FormActivate() {
@@ -69,15 +72,15 @@ void TStatBox::FormActivate() {
         label->setVisible(!match);
     }
     if (match) {
-        Label1->SetCaption(QStringLiteral("Wins:") + QString::number(State.WinCount));
-        Label2->SetCaption(QStringLiteral("Losses:") + QString::number(State.LossCount));
-        Label3->SetCaption(QStringLiteral("Ties:") + QString::number(State.TieCount));
+        Label1->SetCaption(Tr(Msg::Wins, {QString::number(State.WinCount)}));
+        Label2->SetCaption(Tr(Msg::Losses, {QString::number(State.LossCount)}));
+        Label3->SetCaption(Tr(Msg::Ties, {QString::number(State.TieCount)}));
     } else {
-        Label4->SetCaption(QStringLiteral("Games:") + QString::number(State.WinCount));
+        Label4->SetCaption(Tr(Msg::Games, {QString::number(State.WinCount)}));
         // The default locale is the system's unless the program sets another.
         const std::string separator = QLocale().decimalPoint().toStdString();
-        Label5->SetCaption(QStringLiteral("Average:") +
-                           QString::fromStdString(FormatGeneral15(State.AverageTurns.ToLongDouble(), separator)));
+        Label5->SetCaption(
+            Tr(Msg::Average, {QString::fromStdString(FormatGeneral15(State.AverageTurns.ToLongDouble(), separator))}));
         KeepInside(Label5, 80, width());
     }
     // A screen reader says the box's description with its title as it opens.

@@ -1,6 +1,8 @@
 #include "Unit4.h"
 
 #include "Fonts.h"
+#include "TextFit.h"
+#include "Language.h"
 #include "ProgramState.h"
 
 #include <QRadioButton>
@@ -13,7 +15,7 @@ const QStringList kOtherRowDigits = {"1", "2", "3", "4", "5", "6", "7", "8", "9"
 } // namespace
 
 TGuessDlg::TGuessDlg(QWidget* parent) : Form(parent) {
-    setWindowTitle(QStringLiteral("Your Guess"));
+    setWindowTitle(Tr(Msg::GuessTitle));
     SetClientSize(384, 239);
     PlaceAt(8, 128);
     setFont(DialogFont());
@@ -24,13 +26,13 @@ TGuessDlg::TGuessDlg(QWidget* parent) : Form(parent) {
     OKBtn->setGeometry(104, 200, 83, 29);
     CancelBtn = new BitButton(BitButton::Kind::Cancel, this);
     CancelBtn->setGeometry(200, 200, 83, 29);
-    RadioGroup1 = new RadioGroup(QStringLiteral("First Number"), kFirstRowDigits, 9, this);
+    RadioGroup1 = new RadioGroup(Tr(Msg::FirstNumber), kFirstRowDigits, 9, this);
     RadioGroup1->setGeometry(24, 24, 305, 33);
-    RadioGroup2 = new RadioGroup(QStringLiteral("Second Number"), kOtherRowDigits, 10, this);
+    RadioGroup2 = new RadioGroup(Tr(Msg::SecondNumber), kOtherRowDigits, 10, this);
     RadioGroup2->setGeometry(24, 64, 337, 34);
-    RadioGroup3 = new RadioGroup(QStringLiteral("Third Number"), kOtherRowDigits, 10, this);
+    RadioGroup3 = new RadioGroup(Tr(Msg::ThirdNumber), kOtherRowDigits, 10, this);
     RadioGroup3->setGeometry(24, 104, 337, 33);
-    RadioGroup4 = new RadioGroup(QStringLiteral("Fourth Number"), kOtherRowDigits, 10, this);
+    RadioGroup4 = new RadioGroup(Tr(Msg::FourthNumber), kOtherRowDigits, 10, this);
     RadioGroup4->setGeometry(24, 144, 337, 33);
     SetTabOrder({OKBtn, CancelBtn, RadioGroup1, RadioGroup2, RadioGroup3, RadioGroup4});
     SetActiveControl(OKBtn);
@@ -41,6 +43,7 @@ TGuessDlg::TGuessDlg(QWidget* parent) : Form(parent) {
     connect(RadioGroup4, &RadioGroup::Click, this, &TGuessDlg::RadioGroup4Click);
     connect(OKBtn, &BitButton::Click, this, &TGuessDlg::OKBtnClick);
     connect(CancelBtn, &BitButton::Click, this, &TGuessDlg::CancelBtnClick);
+    FitToTexts(this);
 }
 
 RadioGroup* TGuessDlg::Row(int n) const {
@@ -68,15 +71,17 @@ QString TGuessDlg::GuessDigitsText() const {
 // A screen reader hears the guess so far after every digit taken, and a
 // refused digit as refused, though the caption stays as it was.
 void TGuessDlg::UpdateGuessCaption() {
-    const QString caption = QStringLiteral("Your Guess:") + GuessDigitsText();
+    const QString caption = Tr(Msg::GuessSoFar, {GuessDigitsText()});
     setWindowTitle(caption);
     // Nothing on the screen but the focus frame says where Enter goes.
-    const QString cancelNote =
-        focusWidget() == CancelBtn ? QStringLiteral(" Cancel has the focus: Enter cancels the guess.") : QString();
+    const QString cancelNote = focusWidget() == CancelBtn ? Tr(Msg::GuessCancelNote) : QString();
+    auto withNote = [&cancelNote](const QString& told) {
+        return cancelNote.isEmpty() ? told : Tr(Msg::GuessAndCancelNote, {told, cancelNote});
+    };
     if (!refusal_.isEmpty())
-        TellScreenReader(refusal_ + QLatin1Char(' ') + caption + cancelNote, spokenItem_);
+        TellScreenReader(withNote(Tr(Msg::RefusalAndGuess, {refusal_, caption})), spokenItem_);
     else if (caption != spokenCaption_)
-        TellScreenReader(caption + cancelNote, spokenItem_);
+        TellScreenReader(withNote(caption), spokenItem_);
     spokenCaption_ = caption;
     refusal_.clear();
     spokenItem_ = nullptr;
@@ -89,7 +94,7 @@ void TGuessDlg::FormActivate() {
     }
     for (int n = 1; n <= 4; ++n) Row(n)->SetItemIndex(State.GuessDigitIndex[n]);
     refusal_.clear();
-    spokenCaption_ = QStringLiteral("Your Guess:XXXX"); // the dialog's name says it
+    spokenCaption_ = Tr(Msg::GuessSoFar, {QStringLiteral("XXXX")}); // the dialog's name says it
     TellScreenReader(QString());
     UpdateGuessCaption();
     SetKeyPreview(true);
@@ -105,7 +110,7 @@ void TGuessDlg::RowClick(int n) {
     if (taken) {
         // Putting a real item back raises this handler again, which accepts it.
         Row(n)->SetItemIndex(State.GuessDigitIndex[n]);
-        refusal_ = QStringLiteral("Refused: %1 is in the guess already.").arg(Row(n)->Item(chosen)->text());
+        refusal_ = Tr(Msg::RefusedDigitTaken, {Row(n)->Item(chosen)->text()});
         spokenItem_ = Row(n)->Item(chosen);
     } else {
         spokenItem_ = Row(n)->Item(chosen);
@@ -120,7 +125,7 @@ void TGuessDlg::RowClick(int n) {
 void TGuessDlg::FormKeyPress(QChar key) {
     if (key < QLatin1Char('0') || key > QLatin1Char('9')) return;
     if (PositionChosen[1] && PositionChosen[2] && PositionChosen[3] && PositionChosen[4]) {
-        refusal_ = QStringLiteral("Refused: the guess is complete.");
+        refusal_ = Tr(Msg::RefusedGuessComplete);
         UpdateGuessCaption();
         return;
     }
@@ -129,7 +134,7 @@ void TGuessDlg::FormKeyPress(QChar key) {
         if (digit != 0)
             RadioGroup1->SetItemIndex(digit - 1);
         else
-            refusal_ = QStringLiteral("Refused: a guess cannot start with 0.");
+            refusal_ = Tr(Msg::RefusedLeadingZero);
     } else {
         int n = 2;
         while (PositionChosen[n]) ++n;
@@ -142,7 +147,7 @@ void TGuessDlg::OKBtnClick() {
     for (const std::int16_t index : State.GuessDigitIndex)
         if (index == -1) State.GuessEntered = false;
     // Nothing on the screen says so; the focus goes back to Enter Guess.
-    if (!State.GuessEntered) emit GuessLeftIncomplete(windowTitle() + QStringLiteral(" is not complete: no guess was made."));
+    if (!State.GuessEntered) emit GuessLeftIncomplete(Tr(Msg::GuessIncomplete, {windowTitle()}));
 }
 
 void TGuessDlg::CancelBtnClick() { State.GuessEntered = false; }

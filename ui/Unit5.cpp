@@ -1,6 +1,8 @@
 #include "Unit5.h"
 
 #include "Fonts.h"
+#include "TextFit.h"
+#include "Language.h"
 #include "ProgramState.h"
 
 #include <QRadioButton>
@@ -17,7 +19,7 @@ bool AnswerPairRefused(int bulls, int hits) {
 }
 
 TCompGuess::TCompGuess(QWidget* parent) : Form(parent) {
-    setWindowTitle(QStringLiteral("Dialog"));
+    setWindowTitle(Tr(Msg::AnswerPlaceholderTitle));
     SetClientSize(341, 230);
     PlaceAt(209, 114);
     setFont(DialogFont());
@@ -26,9 +28,9 @@ TCompGuess::TCompGuess(QWidget* parent) : Form(parent) {
     Bevel1->setGeometry(9, 9, 323, 173);
     OKBtn = new BitButton(BitButton::Kind::Ok, this);
     OKBtn->setGeometry(88, 192, 83, 29);
-    RadioGroup1 = new RadioGroup(QStringLiteral("Bulls"), kCounts, 5, this);
+    RadioGroup1 = new RadioGroup(Tr(Msg::Bulls), kCounts, 5, this);
     RadioGroup1->setGeometry(56, 24, 201, 50);
-    RadioGroup2 = new RadioGroup(QStringLiteral("Hits"), kCounts, 5, this);
+    RadioGroup2 = new RadioGroup(Tr(Msg::Hits), kCounts, 5, this);
     RadioGroup2->setGeometry(56, 88, 201, 50);
     CancelBtn = new BitButton(BitButton::Kind::Cancel, this);
     CancelBtn->setGeometry(184, 192, 83, 29);
@@ -39,10 +41,11 @@ TCompGuess::TCompGuess(QWidget* parent) : Form(parent) {
     connect(RadioGroup2, &RadioGroup::Click, this, &TCompGuess::RadioGroup2Click);
     connect(OKBtn, &BitButton::Click, this, &TCompGuess::OKBtnClick);
     connect(CancelBtn, &BitButton::Click, this, &TCompGuess::CancelBtnClick);
+    FitToTexts(this);
 }
 
 void TCompGuess::FormActivate() {
-    setWindowTitle(QStringLiteral("Comp Guess:") + QString::fromStdString(State.ComputerGuess.Text));
+    setWindowTitle(Tr(Msg::AnswerTitle, {QString::fromStdString(State.ComputerGuess.Text)}));
     LastBulls = -1;
     LastHits = -1;
     RadioGroup1->SetItemIndex(LastBulls);
@@ -60,16 +63,16 @@ void TCompGuess::FormActivate() {
 
 void TCompGuess::TellRating(const QString& refusal, QWidget* about) {
     QStringList rating;
-    if (RadioGroup1->ItemIndex() >= 0) rating << QStringLiteral("Bulls:%1").arg(RadioGroup1->ItemIndex());
-    if (RadioGroup2->ItemIndex() >= 0) rating << QStringLiteral("Hits:%1").arg(RadioGroup2->ItemIndex());
-    const QString text = rating.join(QLatin1Char(' '));
+    if (RadioGroup1->ItemIndex() >= 0) rating << Tr(Msg::BullsRating, {QString::number(RadioGroup1->ItemIndex())});
+    if (RadioGroup2->ItemIndex() >= 0) rating << Tr(Msg::HitsRating, {QString::number(RadioGroup2->ItemIndex())});
+    const QString text = rating.size() == 2 ? Tr(Msg::RatingJoin, rating) : rating.join(QString());
     // A refused choice put back is no news.
     if (refusal.isEmpty() && text == toldRating_) return;
     toldRating_ = text;
     // Nothing on the screen but the focus frame says where Enter goes.
-    const QString cancelNote =
-        focusWidget() == CancelBtn ? QStringLiteral(" Cancel has the focus: Enter cancels the rating.") : QString();
-    TellScreenReader((refusal.isEmpty() ? text : refusal + QLatin1Char(' ') + text) + cancelNote, about);
+    const QString told = refusal.isEmpty() ? text : Tr(Msg::RatingNote, {refusal, text});
+    TellScreenReader(focusWidget() == CancelBtn ? Tr(Msg::RatingAndCancelNote, {told, Tr(Msg::RatingCancelNote)}) : told,
+                     about);
 }
 
 // Once a key has been typed in this showing, a refused row counts as not
@@ -79,7 +82,7 @@ void TCompGuess::RadioGroup1Click() {
     if (AnswerPairRefused(bulls, RadioGroup2->ItemIndex())) {
         RadioGroup1->SetItemIndex(LastBulls);
         if (AnswerKeyEntry) BullsChosen = false;
-        TellRating(QStringLiteral("Refused: Bulls:%1 with Hits:%2 cannot be.").arg(bulls).arg(RadioGroup2->ItemIndex()),
+        TellRating(Tr(Msg::RefusedBullsWithHits, {QString::number(bulls), QString::number(RadioGroup2->ItemIndex())}),
                    RadioGroup1->Item(bulls));
         return;
     }
@@ -93,7 +96,7 @@ void TCompGuess::RadioGroup2Click() {
     if (AnswerPairRefused(RadioGroup1->ItemIndex(), hits)) {
         RadioGroup2->SetItemIndex(LastHits);
         if (AnswerKeyEntry) HitsChosen = false;
-        TellRating(QStringLiteral("Refused: Hits:%1 with Bulls:%2 cannot be.").arg(hits).arg(RadioGroup1->ItemIndex()),
+        TellRating(Tr(Msg::RefusedHitsWithBulls, {QString::number(hits), QString::number(RadioGroup1->ItemIndex())}),
                    RadioGroup2->Item(hits));
         return;
     }
@@ -106,11 +109,11 @@ void TCompGuess::RadioGroup2Click() {
 void TCompGuess::FormKeyPress(QChar key) {
     if (key < QLatin1Char('0') || key > QLatin1Char('9')) return;
     if (key > QLatin1Char('4')) {
-        TellRating(QStringLiteral("Refused: %1 is more than 4.").arg(key));
+        TellRating(Tr(Msg::RefusedMoreThanFour, {QString(key)}));
         return;
     }
     if (BullsChosen && HitsChosen) {
-        TellRating(QStringLiteral("Refused: Bulls and Hits are chosen."));
+        TellRating(Tr(Msg::RefusedRatingComplete));
         return;
     }
     AnswerKeyEntry = true;
@@ -125,11 +128,11 @@ void TCompGuess::OKBtnClick() {
     State.AnswerBulls = static_cast<std::int16_t>(RadioGroup1->ItemIndex());
     State.AnswerHits = static_cast<std::int16_t>(RadioGroup2->ItemIndex());
     if (State.AnswerBulls >= 0 && State.AnswerHits < 0)
-        comeBackReason_ = QStringLiteral("Bulls:%1 alone is no answer: choose the Hits too.").arg(State.AnswerBulls);
+        comeBackReason_ = Tr(Msg::BullsAlone, {QString::number(State.AnswerBulls)});
     else if (State.AnswerBulls < 0 && State.AnswerHits >= 0)
-        comeBackReason_ = QStringLiteral("Hits:%1 alone is no answer: choose the Bulls too.").arg(State.AnswerHits);
+        comeBackReason_ = Tr(Msg::HitsAlone, {QString::number(State.AnswerHits)});
     else if (State.AnswerBulls < 0)
-        comeBackReason_ = QStringLiteral("No answer was chosen: choose the Bulls and the Hits.");
+        comeBackReason_ = Tr(Msg::NoAnswerChosen);
 }
 
 void TCompGuess::CancelBtnClick() {

@@ -2,6 +2,8 @@
 
 #include "Colours.h"
 #include "Fonts.h"
+#include "TextFit.h"
+#include "Language.h"
 #include "PictureLabel.h"
 
 #include <QPixmap>
@@ -11,22 +13,14 @@ TAboutBox* AboutBox = nullptr;
 
 namespace {
 // Ten lines, three of them blank.
-const char* const kContactLines[] = {
-    "Zemlok: Bulls and Hits",
-    "on the Linux desktop.",
-    "",
-    "How to play: the Help",
-    "menu, or man zemlok.",
-    "",
-    "Problems are reported",
-    "where you got Zemlok.",
-    "",
-    "Licence: MIT.",
-};
+QStringList ContactLines() {
+    return {Tr(Msg::AboutLine1), Tr(Msg::AboutLine2), QString(), Tr(Msg::AboutLine3), Tr(Msg::AboutLine4),
+            QString(), Tr(Msg::AboutLine5), Tr(Msg::AboutLine6), QString(), Tr(Msg::AboutLine7)};
+}
 } // namespace
 
 TAboutBox::TAboutBox(QWidget* parent) : Form(parent) {
-    setWindowTitle(QStringLiteral("Zemlok Ver " ZEMLOK_VERSION));
+    setWindowTitle(Tr(Msg::AboutTitle, {QStringLiteral(ZEMLOK_VERSION)}));
     SetClientSize(349, 267);
     CentreAtFirstShowing();
     setFont(SystemFont(false));
@@ -40,23 +34,22 @@ TAboutBox::TAboutBox(QWidget* parent) : Form(parent) {
     ProgramIcon = new PictureLabel(AboutPicture(), QSize(129, 153), PictureLabel::Draw::AtFirstShowing, Panel1);
     ProgramIcon->setGeometry(8, 8, 129, 153);
     ProgramIcon->setScaledContents(true);
-    ProgramIcon->setAccessibleName(QStringLiteral("Bull's-eye and number tiles"));
+    ProgramIcon->setAccessibleName(Tr(Msg::AboutIconName));
     ProgramIcon->setAccessibleDescription(
-        QStringLiteral("A dart in a bull's-eye above four number tiles: two Bulls and one Hit"));
+        Tr(Msg::AboutIconDescription));
 
-    Label1 = new Label(QStringLiteral("Copyright (c) 2026 Zemlok developers"), Panel1);
+    Label1 = new Label(Tr(Msg::Copyright), Panel1);
     Label1->move(36, 184);
 
     Memo1 = new QPlainTextEdit(Panel1);
     Memo1->setGeometry(136, 8, 177, 169);
-    Memo1->setAccessibleName(QStringLiteral("About Zemlok"));
-    Memo1->setAccessibleDescription(QStringLiteral("Who made the program and how to reach them"));
+    Memo1->setAccessibleName(Tr(Msg::AboutMemoName));
+    Memo1->setAccessibleDescription(Tr(Msg::AboutMemoDescription));
     Memo1->setReadOnly(true);
     Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    QStringList lines;
-    for (const char* line : kContactLines) lines << QString::fromLatin1(line);
+    const QStringList lines = ContactLines();
     Memo1->setPlainText(lines.join(QLatin1Char('\n')));
     // Disabled so that its text can be neither edited nor selected, but
     // drawn as an enabled text is (black on the white panel, or the
@@ -87,4 +80,5 @@ TAboutBox::TAboutBox(QWidget* parent) : Form(parent) {
     OKButton->setGeometry(136, 224, 77, 27);
     OKButton->setFont(DialogFont());
     SetActiveControl(OKButton);
+    FitToTexts(this);
 }

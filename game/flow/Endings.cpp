@@ -8,7 +8,7 @@
 
 namespace {
 
-void EndMatch(std::initializer_list<std::string> messages, std::int16_t* counter, bool aborted) {
+void EndMatch(std::initializer_list<Text> messages, std::int16_t* counter, bool aborted) {
     for (const auto& message : messages) Ui().ShowMessage(message);
     Ui().Memo1().Clear();
     if (counter) CountUp(*counter);
@@ -27,10 +27,10 @@ void EndMatch(std::initializer_list<std::string> messages, std::int16_t* counter
 
 } // namespace
 
-void MatchWon() { EndMatch({"You Won!"}, &State.WinCount, false); }
+void MatchWon() { EndMatch({Text(Msg::YouWon)}, &State.WinCount, false); }
 
-void MatchLost() { EndMatch({"You LOST!", "My Number Was:" + State.SecretNumber.Text}, &State.LossCount, false); }
+void MatchLost() { EndMatch({Text(Msg::YouLost), Text(Msg::MyNumberWas, {State.SecretNumber.Text})}, &State.LossCount, false); }
 
-void MatchTied() { EndMatch({"It's A Tie!"}, &State.TieCount, false); }
+void MatchTied() { EndMatch({Text(Msg::ItsATie)}, &State.TieCount, false); }
 
 void MatchAborted() { EndMatch({}, nullptr, true); }

@@ -103,7 +103,7 @@ void PlayMatch() {
             if (!playerTurn()) return;
             ClearGuessDigits();
             if (State.PlayerSolved && State.PlayerStartedMatch) {
-                Ui().ShowMessage("You Didn't Win Yet!!!");
+                Ui().ShowMessage(Text(Msg::NotWonYet));
                 if (!computerTurn()) return;
             }
             if (State.PlayerSolved && !State.GameAborted) {
@@ -122,7 +122,7 @@ void PlayMatch() {
         if (State.ComputerTurnPending && !State.GameAborted) {
             if (!computerTurn()) return;
             if (State.ComputerSolved && !State.GameAborted && !State.PlayerStartedMatch) {
-                Ui().ShowMessage("You have one Chance to make it a Tie!");
+                Ui().ShowMessage(Text(Msg::OneChanceForTie));
                 if (!playerTurn()) return;
                 ClearGuessDigits();
                 Ui().ProcessMessages();

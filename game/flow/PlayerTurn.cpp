@@ -31,8 +31,7 @@ void PlayerTurn() {
     State.PlayerGuess = ParseNumber(GuessTextFromIndexes());
     const auto hits = CountHits(State.PlayerGuess, State.SecretNumber);
     const auto bulls = CountBulls(State.PlayerGuess, State.SecretNumber);
-    const std::string rating =
-        State.PlayerGuess.Text + " Hits:" + std::to_string(hits) + " Bulls:" + std::to_string(bulls);
+    const Text rating(Msg::HistoryLine, {State.PlayerGuess.Text, std::to_string(hits), std::to_string(bulls)});
 
     if (GameMustStop()) return;
     Ui().ProcessMessages();
@@ -82,5 +81,5 @@ void PlaySolo() {
     CountUp(State.WinCount);
     State.AverageTurns = Real48::FromLongDouble(s.ToLongDouble() / (gamesBefore + 1));
 
-    Ui().ShowMessage("That's It! You Won in " + std::to_string(State.TurnNumber) + " Turns!");
+    Ui().ShowMessage(Text::Counted(Msg::WonInTurns, State.TurnNumber));
 }

@@ -1,19 +1,20 @@
 // What the game needs of the windows and of the window framework, and
-// nothing more. The game code calls these through Ui(); the desktop program
+// nothing more. Every text goes as a message of the catalogue with its
+// values (Text.h), never spelled out: the windows translate it. The game code calls these through Ui(); the desktop program
 // installs its Qt implementation, the tests a scripted player.
 //
 //   Ui().Label1().SetCaption(State.TurnCaption);
 //   Ui().GBut().SetFocus();
 #pragma once
 
-#include <string>
+#include "Text.h"
 
 // Scroll bars of the history box.
 enum class ScrollStyle { ssNone, ssVertical };
 
 class LabelControl {
 public:
-    virtual void SetCaption(const std::string& caption) = 0;
+    virtual void SetCaption(const Text& caption) = 0;
     virtual void SetVisible(bool visible) = 0;
     virtual void SetEnabled(bool enabled) = 0;
 
@@ -24,7 +25,7 @@ protected:
 // The history box: a read-only multi-line text box, one rated guess a line.
 class MemoControl {
 public:
-    virtual void AddLine(const std::string& line) = 0;
+    virtual void AddLine(const Text& line) = 0;
     virtual int LineCount() const = 0;
     virtual void Clear() = 0;
     virtual void SetVisible(bool visible) = 0;
@@ -58,7 +59,7 @@ public:
 
     // The plain message box: the text, no icon, one OK button; modal, returns
     // when it is closed.
-    virtual void ShowMessage(const std::string& text) = 0;
+    virtual void ShowMessage(const Text& text) = 0;
 
     // Shows the answer dialog modally for State.ComputerGuess; it leaves its
     // result in State.AnswerBulls and State.AnswerHits.

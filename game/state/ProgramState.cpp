@@ -47,7 +47,7 @@ void ResetStatistics() {
     State.LossCount = 0;
 }
 
-void SetTurnCaption() { State.TurnCaption = "Turn Number:" + std::to_string(State.TurnNumber); }
+void SetTurnCaption() { State.TurnCaption = Text(Msg::TurnNumber, {std::to_string(State.TurnNumber)}); }
 
 void ClearGuessDigits() {
     for (auto& index : State.GuessDigitIndex) index = -1;

@@ -8,6 +8,7 @@
 #include "NumberRecord.h"
 #include "OneBased.h"
 #include "Real48.h"
+#include "Text.h"
 
 #include <cstdint>
 #include <string>
@@ -35,7 +36,7 @@ struct ProgramState {
     NumberRecord PlayerGuess;
     NumberRecord ComputerGuess;
     NumberRecord SecretNumber;
-    std::string TurnCaption;
+    Text TurnCaption{Msg::TurnNumber, {"0"}};
     CandidateList Candidates;
     std::int16_t FirstComputerGuess = 0;
     bool PoorFirstAnswer = false;

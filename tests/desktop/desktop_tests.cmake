@@ -1,7 +1,7 @@
 # The desktop tier's own tests, and the window tests that mean more on a real
 # X display with a window manager than offscreen. Included from tests/ui.
 add_executable(window_manager_test ${PROJECT_SOURCE_DIR}/tests/desktop/window_manager_test.cpp)
-target_link_libraries(window_manager_test PRIVATE zemlok_ui Qt6::Test)
+target_link_libraries(window_manager_test PRIVATE zemlok_ui zemlok_test_main)
 zemlok_desktop_test(desktop_window_manager COMMAND $<TARGET_FILE:window_manager_test>)
 zemlok_desktop_test(desktop_window_manager_scale1.5 SCALE 1.5 COMMAND $<TARGET_FILE:window_manager_test>)
 zemlok_desktop_test(desktop_window_manager_scale2 SCALE 2 COMMAND $<TARGET_FILE:window_manager_test>)
@@ -28,14 +28,19 @@ zemlok_desktop_test(desktop_keyboard_focus A11Y COMMAND $<TARGET_FILE:keyboard_f
 zemlok_desktop_test(orca_speech A11Y
   COMMAND ${ZEMLOK_SYSTEM_PYTHON} ${PROJECT_SOURCE_DIR}/tests/desktop/orca_speech.py $<TARGET_FILE:zemlok>)
 set_tests_properties(orca_speech PROPERTIES RUN_SERIAL TRUE)
+# Once more with the program in German: the turn, the guess so far, a
+# refusal, a rating and a match's end, as a German player hears them.
+zemlok_desktop_test(orca_speech_de A11Y
+  COMMAND ${ZEMLOK_SYSTEM_PYTHON} ${PROJECT_SOURCE_DIR}/tests/desktop/orca_speech.py --language de $<TARGET_FILE:zemlok>)
+set_tests_properties(orca_speech_de PROPERTIES RUN_SERIAL TRUE)
 # The desktop's high-contrast choice: GNOME's High Contrast named by GTK_THEME
 # (with and without the GTK platform theme) or published in the X desktop's
 # settings; and a desktop that asks for none keeps the white panels.
 find_package(X11 REQUIRED COMPONENTS xcb)
 add_executable(high_contrast_test ${PROJECT_SOURCE_DIR}/tests/desktop/high_contrast_test.cpp)
-target_link_libraries(high_contrast_test PRIVATE zemlok_startup Qt6::Test X11::xcb)
+target_link_libraries(high_contrast_test PRIVATE zemlok_startup zemlok_test_main X11::xcb)
 add_test(NAME high_contrast COMMAND high_contrast_test)
-set_tests_properties(high_contrast PROPERTIES LABELS ui ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+set_tests_properties(high_contrast PROPERTIES LABELS ui ENVIRONMENT "QT_QPA_PLATFORM=offscreen;${ZEMLOK_TEST_LANGUAGE}")
 foreach(row "HighContrast|gtk3|black on white" "HighContrastInverse|gtk3|white on black"
             "HighContrastInverse||white on black" "HighContrast:dark|gtk3|white on black" "Adwaita|gtk3|off"
             "Adwaita:dark|gtk3|off")
@@ -54,3 +59,9 @@ foreach(row "HighContrast|black on white" "HighContrastInverse|white on black" "
   zemlok_desktop_test(high_contrast_xsettings_${theme} COMMAND env ZEMLOK_XSETTINGS_THEME=${theme}
     "ZEMLOK_EXPECT_CONTRAST=${expected}" $<TARGET_FILE:high_contrast_test>)
 endforeach()
+
+# The session script's end, by a signal or by ctest's time limit, takes its
+# whole session with it.
+add_test(NAME desktop_session_ends
+  COMMAND sh ${PROJECT_SOURCE_DIR}/tests/desktop/session_end_test.sh ${PROJECT_SOURCE_DIR}/tests/desktop/xsession.sh)
+set_tests_properties(desktop_session_ends PROPERTIES LABELS desktop SKIP_RETURN_CODE 77 TIMEOUT 120)

@@ -17,6 +17,8 @@
 #include "Unit3.h"
 #include "Unit6.h"
 
+#include "TestMain.h"
+
 #include <QApplication>
 #include <QImage>
 #include <QPlainTextEdit>
@@ -187,5 +189,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(HighContrastTest)
+ZEMLOK_TEST_MAIN(HighContrastTest)
 #include "high_contrast_test.moc"

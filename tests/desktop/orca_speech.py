@@ -10,6 +10,11 @@ speaks), then one turn of a match; Statistics, About and Help are opened and
 Exit is confirmed.
 
     orca_speech.py <program>      (run by tests/desktop/xsession.sh --a11y)
+    orca_speech.py --language de <program>
+                                  the program in German (Orca itself in
+                                  English): one match, its turn, the guess so
+                                  far, a refusal, a rating and its ending,
+                                  spelled from translations/zemlok_de.ts
 
 Prints what Orca said at each step. Exit code 0 when every step was heard
 as it must be, 1 on the first that was not, 77 (skipped) when Orca,
@@ -176,10 +181,14 @@ class Orca:
 
 
 class Player:
-    def __init__(self, orca, program):
+    def __init__(self, orca, program, language=None):
         self.orca = orca
         orca.mark()
         env = dict(orca.env)
+        if language:
+            for name in ("LC_ALL", "LC_MESSAGES"):
+                env.pop(name, None)
+            env.update(LANGUAGE=language, LANG=f"{language}_DE.UTF-8" if language == "de" else f"{language}.UTF-8")
         suppressions = os.path.join(os.path.dirname(os.path.abspath(__file__)), "orca_lsan.supp")
         env["LSAN_OPTIONS"] = ":".join(filter(None, [env.get("LSAN_OPTIONS"), f"suppressions={suppressions}"]))
         self.process = subprocess.Popen([program], env=env)
@@ -410,9 +419,120 @@ def play(player):
         raise Failure(f"the program ended with code {code}")
 
 
+def open_menu(player, keys, item):
+    """Alt and a menu's letter; waits until Orca has the menu's first item."""
+    orca = player.orca
+    orca.settle()
+    orca.mark()
+    subprocess.run(["xdotool", "key", keys], check=True)
+    deadline = time.monotonic() + TIMEOUT
+    while not any(f"{item}." in line for line in orca.spoken[orca.heard_from:]) and not any(
+            at >= orca.heard_from and what == f"menu item | {item}" for at, what in orca.quiet_focus):
+        if time.monotonic() > deadline:
+            raise Failure(f"the menu was not heard; Orca said {orca.spoken[orca.heard_from:]!r}")
+        time.sleep(POLL)
+        orca._read()
+    print(f"{keys}: {' | '.join(orca.spoken[orca.heard_from:])}", flush=True)
+
+
+class Catalogue:
+    """The program's texts in one language, from its translations/zemlok_<code>.ts:
+    what Orca must say is spelled from the translation the program uses, so
+    the checks hold whatever the translator's wording."""
+
+    def __init__(self, language):
+        import xml.etree.ElementTree as ElementTree
+        path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "translations",
+                            f"zemlok_{language}.ts")
+        self.texts = {}
+        for context in ElementTree.parse(path).getroot().iter("context"):
+            name = context.findtext("name")
+            for message in context.iter("message"):
+                translation = message.find("translation")
+                forms = [form.text or "" for form in translation.iter("numerusform")]
+                text = forms[-1] if forms else (translation.text or "")
+                if translation.get("type") in ("unfinished", "obsolete", "vanished") or not text:
+                    continue
+                self.texts[(name, message.findtext("source"), message.findtext("comment") or "")] = text
+
+    def __call__(self, context, source, *arguments, comment=None):
+        """The translation of a message, its arguments filled in, & taken out."""
+        found = [text for (c, s, note), text in self.texts.items()
+                 if c == context and s == source and (comment is None or note == comment)]
+        if len(found) != 1:
+            raise Failure(f"no one translation of {context} \"{source}\" ({len(found)} found)")
+        text = found[0]
+        for number, argument in enumerate(arguments, 1):
+            text = text.replace(f"%{number}", argument)
+        return text.replace("&", "")
+
+    def key(self, context, source):
+        """The accelerator's letter of a menu or item."""
+        found = [text for (c, s, _), text in self.texts.items() if c == context and s == source]
+        if len(found) != 1 or "&" not in found[0]:
+            raise Failure(f"no accelerator in the translation of {context} \"{source}\"")
+        return found[0][found[0].index("&") + 1].lower()
+
+    def pattern(self, context, source, *groups, comment=None):
+        """A regular expression for a message, each parameter a group."""
+        text = re.escape(self(context, source, *[f"@{n}@" for n in range(1, len(groups) + 1)], comment=comment))
+        for number, group in enumerate(groups, 1):
+            text = text.replace(f"@{number}@", f"({group})")
+        return re.compile(text)
+
+
+def play_translated(player, language):
+    """One match in a translated language: the player starts; the computer's
+    first guess is rated four Bulls, so the player has lost."""
+    tr = Catalogue(language)
+    if tr("Game", "Turn Number:%1", "1") == "Turn Number:1":
+        raise Failure(f"the {language} translation leaves the turn in English")
+    open_menu(player, f"alt+{tr.key('MainWindow', '&Game')}", tr("MainWindow", "&Start Game"))
+    player.step("Start Game", [tr.key("MainWindow", "&Start Game")], f"{tr('MainWindow', 'Enter Guess')} push button.",
+                f"{tr('Game', 'Turn Number:%1', '1')}.")
+    guess = lambda shown: tr("GuessDialog", "Your Guess:%1", shown)
+    ok = f"{tr('Buttons', 'OK')} push button."
+    box_ok = f"{tr('MessageBox', '&OK')} push button."
+    player.step("Enter Guess", ["Return"], f"{guess('XXXX')} dialog.", ok)
+    player.step("digit 1", ["1"], guess("1XXX"))
+    refusal = tr("GuessDialog", "Refused: %1 is in the guess already.", "1")
+    player.step("digit 1 again", ["1"], tr("GuessDialog", "%1 %2", refusal, guess("1XXX")))
+    for position in range(2, 5):
+        key = "1234"[position - 1]
+        player.step(f"digit {key}", [key], guess("1234"[:position] + "X" * (4 - position)))
+    heard = player.step("Enter", ["Return"], "alert zemlok.", box_ok)
+    rating = tr.pattern("Game", "%1 Hits:%2 Bulls:%3", r"\d{4}", r"\d", r"\d")
+    if not any(m and m.group(1) == "1234" for m in map(rating.search, heard)):
+        raise Failure(f"no rating of 1234 in {heard!r}")
+    heard = player.step("OK", ["Return"], "alert zemlok.", tr("Game", "Computer Guess Is:%1", ""))
+    computer = next(m.group(1) for m in map(tr.pattern("Game", "Computer Guess Is:%1", r"\d{4}").search, heard) if m)
+    player.step("OK", ["Return"], f"{tr('AnswerDialog', 'Comp Guess:%1', computer)} dialog.", ok)
+    bulls = tr("AnswerDialog", "Bulls:%1", "4")
+    player.step("Bulls 4", ["4"], f"{tr('AnswerDialog', 'Bulls')} panel.", "4.", bulls)
+    both = tr("AnswerDialog", "%1 %2", bulls, tr("AnswerDialog", "Hits:%1", "0"),
+              comment="Screen reader: %1 the Bulls, %2 the Hits chosen.")
+    player.step("Hits 0", ["0"], f"{tr('AnswerDialog', 'Hits')} panel.", "0.", both)
+    player.step("Enter", ["Return"], "alert zemlok.", tr("Game", "You LOST!"))
+    player.step("OK", ["Return"], "alert zemlok.", tr("Game", "My Number Was:%1", ""))
+    player.step("OK", ["Return"], "Zemlok frame.")
+    open_menu(player, f"alt+{tr.key('MainWindow', '&Game')}", tr("MainWindow", "&Start Game"))
+    player.step("Exit", [tr.key("MainWindow", "E&xit")], f"alert {tr('MessageBox', 'Confirm')}.",
+                tr("MessageBox", "Really Quit?"), f"{tr('MessageBox', '&Yes')} push button.")
+    player.orca.mark()
+    subprocess.run(["xdotool", "key", "Return"], check=True)
+    code = player.finish()
+    print(f"exit {code}")
+    if code != 0:
+        raise Failure(f"the program ended with code {code}")
+
+
 def main():
+    language = None
+    if len(sys.argv) == 4 and sys.argv[1] == "--language":
+        language = sys.argv[2]
+        del sys.argv[1:3]
     if len(sys.argv) != 2:
-        print("usage: orca_speech.py <program>", file=sys.stderr)
+        print("usage: orca_speech.py [--language <code>] <program>", file=sys.stderr)
         return 2
     for tool in ("orca", "xdotool"):
         if not shutil.which(tool):
@@ -428,8 +548,11 @@ def main():
     started = time.monotonic()
     try:
         orca = Orca(work)
-        player = Player(orca, sys.argv[1])
-        play(player)
+        player = Player(orca, sys.argv[1], language)
+        if language:
+            play_translated(player, language)
+        else:
+            play(player)
         print(f"orca_speech: every step heard in {time.monotonic() - started:.1f}s")
         return 0
     except Failure as failure:

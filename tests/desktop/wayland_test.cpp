@@ -10,6 +10,7 @@
 #include "ProgramState.h"
 #include "QtPlatform.h"
 #include "Startup.h"
+#include "TestMain.h"
 #include "Unit1.h"
 #include "Unit2.h"
 #include "Unit3.h"
@@ -169,7 +170,7 @@ private slots:
 
     void cleanupTestCase() {
         if (!platform) return;
-        DestroyProgram();
+        EndProgram();
         platform.reset();
     }
 
@@ -186,7 +187,7 @@ private slots:
             State.ComputerGuess = ParseNumber("5079");
             CompGuess->ShowModal();
         }) << "Comp Guess:5079";
-        QTest::newRow("message box") << Open([] { Ui().ShowMessage("You Won!"); })
+        QTest::newRow("message box") << Open([] { Ui().ShowMessage(Text(Msg::YouWon)); })
                                       << QFileInfo(QCoreApplication::applicationFilePath()).fileName();
         QTest::newRow("Really Quit?") << Open([] { QVERIFY(!ConfirmQuit()); }) << "Confirm";
     }
@@ -333,5 +334,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(WaylandTest)
+ZEMLOK_TEST_MAIN(WaylandTest)
 #include "wayland_test.moc"

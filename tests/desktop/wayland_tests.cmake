@@ -6,7 +6,7 @@
 # backend has no seat, so no window is ever activated there. And
 # window_manager_test, which reads X window manager hints and positions.
 add_executable(wayland_test ${PROJECT_SOURCE_DIR}/tests/desktop/wayland_test.cpp)
-target_link_libraries(wayland_test PRIVATE zemlok_ui Qt6::Test)
+target_link_libraries(wayland_test PRIVATE zemlok_ui zemlok_test_main)
 add_dependencies(wayland_test zemlok_driver)
 zemlok_wayland_test(wayland_modality COMMAND $<TARGET_FILE:wayland_test>)
 # The platform the program takes where XWayland is there too.
@@ -26,3 +26,14 @@ endforeach()
 zemlok_wayland_test(wayland_accessibility A11Y COMMAND $<TARGET_FILE:accessibility_test>)
 zemlok_wayland_test(wayland_atspi_play A11Y
   COMMAND ${ZEMLOK_SYSTEM_PYTHON} ${PROJECT_SOURCE_DIR}/tests/desktop/atspi_play.py $<TARGET_FILE:zemlok>)
+# The window tests' main function keeps the application to the process's
+# end on Wayland, as the program does (offscreen it destroys it: tests/ui).
+zemlok_wayland_test(wayland_test_main_keeps_application
+  COMMAND sh -c "\"$0\"; echo \"ended with $?\"" $<TARGET_FILE:test_main_probe>)
+set_tests_properties(wayland_test_main_keeps_application PROPERTIES
+  PASS_REGULAR_EXPRESSION "application at exit: kept.*ended with 0")
+# The session script's end, by a signal or by ctest's time limit, takes its
+# whole session with it.
+add_test(NAME wayland_session_ends
+  COMMAND sh ${PROJECT_SOURCE_DIR}/tests/desktop/session_end_test.sh ${PROJECT_SOURCE_DIR}/tests/desktop/waylandsession.sh)
+set_tests_properties(wayland_session_ends PROPERTIES LABELS "desktop;wayland" SKIP_RETURN_CODE 77 TIMEOUT 120)

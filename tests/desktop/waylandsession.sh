@@ -41,11 +41,28 @@ work=$(mktemp -d)
 chmod 0700 "$work"
 socket="zemlok-wayland-$$"
 westonpid=""
+sessionpid=""
 cleanup() {
+    end_session
     [ -n "$westonpid" ] && kill "$westonpid" 2>/dev/null || true
     wait 2>/dev/null || true
     [ -z "${WESTON_DEBUG_LOG:-}" ] || cp "$work/weston.log" "$WESTON_DEBUG_LOG" 2>/dev/null || true
     rm -rf "$work"
+}
+# The session runs in a process group of its own (the group of the
+# background setsid below): ended, every process in it goes, what the
+# command left behind too, and what has not gone after two seconds is
+# killed.
+end_session() {
+    [ -n "$sessionpid" ] || return 0
+    kill -TERM -"$sessionpid" 2>/dev/null || true
+    tries=0
+    while kill -0 -"$sessionpid" 2>/dev/null && [ $tries -lt 40 ]; do
+        tries=$((tries + 1))
+        sleep 0.05
+    done
+    kill -KILL -"$sessionpid" 2>/dev/null || true
+    sessionpid=""
 }
 trap cleanup EXIT
 trap 'exit 143' TERM INT HUP
@@ -110,9 +127,15 @@ fi
 LSAN_OPTIONS="suppressions=$(cd "$(dirname "$0")" && pwd)/wayland-leaks.supp:fast_unwind_on_malloc=0:print_suppressions=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 export LSAN_OPTIONS
 
-# A desktop session has its session bus, ended with the command.
+# A desktop session has its session bus, ended with the command. It runs
+# in the background, and the script waits for it: a signal to the script
+# (ctest's, a terminal's) runs the trap at once and ends the session. A
+# background job of a shell without job control is never a group leader, so
+# setsid makes the session's own group without a fork: its id is $!.
 status=0
-dbus-run-session -- "$@" || status=$?
+setsid dbus-run-session -- "$@" &
+sessionpid=$!
+wait "$sessionpid" || status=$?
 if [ $status -ne 0 ] && [ $status -ne 77 ]; then
     echo "waylandsession.sh: the command ended with $status; weston's log ends:" >&2
     tail -n 15 "$work/weston.log" >&2 || true

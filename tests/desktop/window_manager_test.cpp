@@ -5,6 +5,7 @@
 #include "ProgramState.h"
 #include "QtPlatform.h"
 #include "Startup.h"
+#include "TestMain.h"
 #include "Unit1.h"
 #include "Unit2.h"
 #include "Unit3.h"
@@ -341,5 +342,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(WindowManagerTest)
+ZEMLOK_TEST_MAIN(WindowManagerTest)
 #include "window_manager_test.moc"

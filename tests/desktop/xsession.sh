@@ -5,7 +5,7 @@
 #   tests/desktop/xsession.sh [--scale F] [--a11y] [--size WxH] -- command [args...]
 # The command runs with DISPLAY set and QT_QPA_PLATFORM=xcb; its exit code
 # is the script's. Exit 77 (a skipped test) when Xvfb, openbox or
-# dbus-launch is missing.
+# dbus-run-session is missing.
 set -eu
 scale=""
 a11y=0
@@ -25,13 +25,28 @@ for tool in Xvfb openbox xprop; do
 done
 
 work=$(mktemp -d)
-xpid=""; wmpid=""; buspid=""
+xpid=""; wmpid=""; sessionpid=""
 cleanup() {
-    [ -n "$buspid" ] && kill "$buspid" 2>/dev/null || true
+    end_session
     [ -n "$wmpid" ] && kill "$wmpid" 2>/dev/null || true
     [ -n "$xpid" ] && kill "$xpid" 2>/dev/null || true
     wait 2>/dev/null || true
     rm -rf "$work"
+}
+# The session runs in a process group of its own (the group of the
+# background setsid below): ended, every process in it goes, what the
+# command left behind too, and what has not gone after two seconds is
+# killed.
+end_session() {
+    [ -n "$sessionpid" ] || return 0
+    kill -TERM -"$sessionpid" 2>/dev/null || true
+    tries=0
+    while kill -0 -"$sessionpid" 2>/dev/null && [ $tries -lt 40 ]; do
+        tries=$((tries + 1))
+        sleep 0.05
+    done
+    kill -KILL -"$sessionpid" 2>/dev/null || true
+    sessionpid=""
 }
 trap cleanup EXIT
 trap 'exit 143' TERM INT HUP
@@ -58,10 +73,10 @@ done
 # A desktop session has its session bus. Without one, the first program to
 # ask for it would have libdbus start one itself, forking from a threaded
 # process (which deadlocks the forked child under AddressSanitizer, and
-# leaves the bus running after the test).
-command -v dbus-launch >/dev/null || { echo "xsession.sh: dbus-launch is missing, skipped" >&2; exit 77; }
-eval "$(dbus-launch --sh-syntax)"
-buspid=$DBUS_SESSION_BUS_PID
+# leaves the bus running after the test). dbus-run-session keeps the bus its
+# child, where ctest's time limit, which ends the test's whole process tree,
+# finds it (dbus-launch's bus leaves the tree).
+command -v dbus-run-session >/dev/null || { echo "xsession.sh: dbus-run-session is missing, skipped" >&2; exit 77; }
 if [ $a11y -eq 1 ]; then
     export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 NO_AT_BRIDGE=0
 fi
@@ -74,6 +89,13 @@ fi
 
 export QT_QPA_PLATFORM=xcb
 if [ -n "$scale" ]; then export QT_SCALE_FACTOR="$scale"; fi
+# The command runs in the background, and the script waits for it: a signal
+# to the script (ctest's, a terminal's) runs the trap at once and ends the
+# session. A background job of a shell without job control is never a group
+# leader, so setsid makes the session's own group without a fork: its id is
+# $!.
 status=0
-"$@" || status=$?
+setsid dbus-run-session -- "$@" &
+sessionpid=$!
+wait "$sessionpid" || status=$?
 exit $status

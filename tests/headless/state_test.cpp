@@ -2,6 +2,7 @@
 // the 6-byte real that holds the average number of turns, and how that
 // average is written in the statistics box.
 #include "TestHelpers.h"
+#include "Catalogue.h"
 #include "FloatFormat.h"
 #include "ProgramState.h"
 #include "Random.h"
@@ -33,7 +34,7 @@ TEST(InitProgramState, SetsTheStartUpValues) {
     State.GuessDigitIndex[1] = State.GuessDigitIndex[4] = 3;
     State.WinCount = State.LossCount = State.TieCount = 5;
     State.AverageTurns = Real48::FromLongDouble(6.5L);
-    State.TurnCaption = "Turn Number:17";
+    State.TurnCaption = Text(Msg::TurnNumber, {"17"});
 
     InitProgramState();
 
@@ -56,7 +57,7 @@ TEST(InitProgramState, SetsTheStartUpValues) {
     EXPECT_EQ(State.LossCount, 0);
     EXPECT_EQ(State.TieCount, 0);
     EXPECT_EQ(State.AverageTurns.ToLongDouble(), 0.0L);
-    EXPECT_EQ(State.TurnCaption, "Turn Number:1");
+    EXPECT_EQ(English(State.TurnCaption), "Turn Number:1");
     State = ProgramState{};
 }
 
@@ -105,7 +106,7 @@ TEST(ResetStatistics, ZeroesTheStatisticsAndNothingElse) {
     EXPECT_TRUE(State.PlayerSolved);
     EXPECT_TRUE(State.ComputerTurnPending);
     EXPECT_EQ(State.TurnNumber, 42);
-    EXPECT_EQ(State.TurnCaption, "Turn Number:42");
+    EXPECT_EQ(English(State.TurnCaption), "Turn Number:42");
 }
 
 // --- The turn caption -------------------------------------------------------
@@ -118,7 +119,7 @@ TEST_P(TurnCaption, ShowsTheWholeTurnNumber) {
     ScriptedPlayer player;
     State.TurnNumber = GetParam().first;
     SetTurnCaption();
-    EXPECT_EQ(State.TurnCaption, GetParam().second);
+    EXPECT_EQ(English(State.TurnCaption), GetParam().second);
 }
 
 INSTANTIATE_TEST_SUITE_P(Turns, TurnCaption,

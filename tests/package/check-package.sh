@@ -55,11 +55,17 @@ dpkg-deb -c "$dbgsym" >"$work/dbgsym-files"
 grep -q "usr/lib/debug/.build-id/$(echo "$buildid" | cut -c1-2)/$(echo "$buildid" | cut -c3-).debug" "$work/dbgsym-files" ||
     fail "the -dbgsym package lacks the program's debug symbols (build id $buildid)"
 
-# Exactly these files, nothing of the build or the tests.
+# Exactly these files, nothing of the build or the tests: with the manual
+# page of every po/man/<code>.po and the help file of every data/help/<code>.
 id=org.zemlok.zemlok
+man_languages=$(for po in "$src"/po/man/*.po; do if [ -f "$po" ]; then basename "$po" .po; fi; done)
+help_languages=$(for help in "$src"/data/help/*/ZEMLOK.HLP; do if [ -f "$help" ]; then basename "$(dirname "$help")"; fi; done)
 {
+    for code in $man_languages; do echo usr/share/man/$code/man6/zemlok.6.gz; done
+    for code in $help_languages; do echo usr/share/games/zemlok/help/$code/ZEMLOK.HLP; done
     echo usr/games/zemlok
     echo usr/share/games/zemlok/ZEMLOK.HLP
+    for language in de fr es it pt_BR pl ru uk zh_CN ar; do echo usr/share/games/zemlok/translations/zemlok_$language.qm; done
     echo usr/share/man/man6/zemlok.6.gz
     echo usr/share/doc/zemlok/copyright
     echo usr/share/doc/zemlok/changelog.gz
@@ -86,7 +92,7 @@ done
 # package, and only Qt's Wayland platform beside it (for a Wayland session
 # without XWayland, or a player who asks for Wayland).
 [ -z "$(field Pre-Depends)" ] || fail "Pre-Depends: $(field Pre-Depends)"
-[ "$(field Recommends)" = "qt6-wayland" ] || fail "Recommends: $(field Recommends)"
+[ "$(field Recommends)" = "qt6-translations-l10n, qt6-wayland" ] || fail "Recommends: $(field Recommends)"
 if echo "$depends" | grep -Eq -- '-dev\b|cmake|gtest|benchmark|xvfb|openbox|lintian|appstream|desktop-file'; then
     fail "Depends names a build or test tool"
 fi
@@ -113,6 +119,22 @@ sed -n '/^\.SH EXIT STATUS/,/^\.SH /p' "$page" | grep -qx '\.B 1' || fail "the m
 sed -n '/^\.SH EXIT STATUS/,/^\.SH /p' "$page" | grep -q 'no display could be opened' ||
     fail "the manual page's EXIT STATUS does not say what code 1 means"
 
+# Each translated page names its own language's help file where the
+# package puts it.
+for code in $man_languages; do
+    help=/usr/share/games/zemlok/ZEMLOK.HLP
+    echo "$help_languages" | grep -qx "$code" && help=/usr/share/games/zemlok/help/$code/ZEMLOK.HLP
+    gzip -dc "$root/usr/share/man/$code/man6/zemlok.6.gz" | grep -qxF -e ".I $help" -e "\\fI$help\\fP" ||
+        fail "the $code manual page does not name $help"
+done
+# The desktop entry and the AppStream file carry every language of
+# po/desktop/LINGUAS.
+for code in $(grep -v '^#' "$src/po/desktop/LINGUAS"); do
+    grep -q "^Comment\[$code\]=" "$root/usr/share/applications/$id.desktop" || fail "the menu entry has no Comment[$code]"
+    grep -q "<summary xml:lang=\"$code\">" "$root/usr/share/metainfo/$id.metainfo.xml" ||
+        fail "the AppStream description has no summary in $code"
+done
+
 # The menu entry asks for startup notification and names the class of the
 # program's window (its WM_CLASS name, as the desktop entry format has it;
 # docks match the name or the class), so that a dock on X matches the
@@ -137,11 +159,18 @@ help=$root/usr/share/games/zemlok/ZEMLOK.HLP
 sed -i 's/^@title .*/@title Scratch Root Help/' "$help"
 elsewhere=$work/elsewhere
 rm -rf "$elsewhere" && mkdir -p "$elsewhere"
-probed() {
-    (cd "$elsewhere" && timeout 60 env QT_QPA_PLATFORM=offscreen LD_PRELOAD="$probe" "$root/usr/games/zemlok" 2>/dev/null) || true
+probed() { # probed [environment...]
+    (cd "$elsewhere" && timeout 60 env QT_QPA_PLATFORM=offscreen LD_PRELOAD="$probe" LANGUAGE= LC_ALL= LC_MESSAGES= LANG=C.UTF-8 \
+        "$@" "$root/usr/games/zemlok" 2>/dev/null) || true
 }
 seen=$(probed)
 [ "$seen" = "help window: Scratch Root Help" ] || fail "the installed program's help: $seen"
+# In a translated desktop, that language's help file, marked likewise.
+for code in $help_languages; do
+    sed -i "s/^@title .*/@title Scratch Root Help $code/" "$root/usr/share/games/zemlok/help/$code/ZEMLOK.HLP"
+    seen=$(probed LANG=$code.UTF-8)
+    [ "$seen" = "help window: Scratch Root Help $code" ] || fail "with LANG=$code.UTF-8, the installed program's help: $seen"
+done
 sed 's/^@title .*/@title Current Folder Help/' "$help" >"$elsewhere/ZEMLOK.HLP"
 rm "$help"
 seen=$(probed)

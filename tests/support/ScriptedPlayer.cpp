@@ -1,5 +1,6 @@
 #include "ScriptedPlayer.h"
 
+#include "Catalogue.h"
 #include "Commands.h"
 #include "Lifecycle.h"
 #include "Match.h"
@@ -159,13 +160,15 @@ ScriptedPlayer& ScriptedPlayer::AtMessage(const std::string& text, std::function
 
 // --- Platform ---------------------------------------------------------------
 
-void ScriptedPlayer::Label::SetCaption(const std::string& caption) {
+void ScriptedPlayer::Label::SetCaption(const Text& text) {
+    const std::string caption = English(text);
     state_.caption = caption;
     if (name_ == "Label3") owner_.label3Captions.push_back(caption);
     if (name_ == "Label1") owner_.Record("Label1:" + caption);
 }
 
-void ScriptedPlayer::Memo::AddLine(const std::string& line) {
+void ScriptedPlayer::Memo::AddLine(const Text& text) {
+    const std::string line = English(text);
     owner_.history.push_back(line);
     owner_.Record("history:" + line);
 }
@@ -187,7 +190,8 @@ void ScriptedPlayer::Button::SetVisible(bool visible) {
     if (!visible) owner_.gbutFocused = false;
 }
 
-void ScriptedPlayer::ShowMessage(const std::string& text) {
+void ScriptedPlayer::ShowMessage(const Text& shown) {
+    const std::string text = English(shown);
     if (halted) ++boxesAfterHalt;
     messages.push_back(text);
     Record("message:" + text);

@@ -1,5 +1,5 @@
 // A stand-in for the windows: it plays the player's part from a script and
-// records everything the game showed. Each time the game waits for the
+// records everything the game showed, in English. Each time the game waits for the
 // player, the next scripted action runs; each time the answer dialog opens,
 // the next scripted answer is given (or an honest one, if a secret is set).
 //
@@ -116,7 +116,7 @@ public:
     LabelControl& Label3() override { return label3Control_; }
     MemoControl& Memo1() override { return memo_; }
     ButtonControl& GBut() override { return button_; }
-    void ShowMessage(const std::string& text) override;
+    void ShowMessage(const Text& text) override;
     void ShowCompGuess() override;
     void ProcessMessages() override;
     void WaitMessage() override;
@@ -128,7 +128,7 @@ private:
     public:
         Label(ScriptedPlayer& owner, LabelState& state, std::string name)
             : owner_(owner), state_(state), name_(std::move(name)) {}
-        void SetCaption(const std::string& caption) override;
+        void SetCaption(const Text& caption) override;
         void SetVisible(bool visible) override { state_.visible = visible; }
         void SetEnabled(bool enabled) override { state_.enabled = enabled; }
 
@@ -140,7 +140,7 @@ private:
     class Memo : public MemoControl {
     public:
         explicit Memo(ScriptedPlayer& owner) : owner_(owner) {}
-        void AddLine(const std::string& line) override;
+        void AddLine(const Text& line) override;
         int LineCount() const override { return static_cast<int>(owner_.history.size()); }
         void Clear() override;
         void SetVisible(bool visible) override { owner_.memoVisible = visible; }

@@ -5,6 +5,8 @@
 #include "NumberRecord.h"
 #include "ProgramState.h"
 #include "QtPlatform.h"
+#include "Catalogue.h"
+#include "Language.h"
 #include "Real48.h"
 #include "Unit1.h"
 #include "Unit2.h"
@@ -15,6 +17,7 @@
 
 #include <QAbstractButton>
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QRect>
@@ -51,7 +54,7 @@ inline QString Name(const QWidget* w) {
 }
 
 // The longest rating line the history can hold.
-inline const std::string kWidestRating = "9876 Hits:0 Bulls:4";
+inline const Text kWidestRating(Msg::HistoryLine, {"9876", "0", "4"}); // 9876 Hits:0 Bulls:4
 
 inline void ShowHistory(int lines) {
     Ui().Memo1().Clear();
@@ -65,7 +68,7 @@ inline void ShowHistory(int lines) {
 // The main window as a game leaves it: the history shown, the turn caption
 // at its longest.
 inline void GameRunning() {
-    Ui().Label1().SetCaption("Turn Number:99");
+    Ui().Label1().SetCaption(Text(Msg::TurnNumber, {"99"}));
     Ui().Label1().SetEnabled(true);
     Ui().Memo1().SetEnabled(true);
     Ui().Memo1().SetVisible(true);
@@ -82,7 +85,7 @@ inline void EndGame() {
     }
     Ui().GBut().SetVisible(false);
     Ui().GBut().SetEnabled(false);
-    Ui().Label1().SetCaption("Label1");
+    Ui().Label1().SetCaption(Text(Msg::TurnPlaceholder));
     Ui().Label1().SetEnabled(false);
 }
 
@@ -92,8 +95,8 @@ inline void PlayersTurn() {
 }
 
 inline void Thinking() {
-    Ui().Label2().SetCaption("Thinking");
-    Ui().Label3().SetCaption("100%");
+    Ui().Label2().SetCaption(Text(Msg::Thinking));
+    Ui().Label3().SetCaption(Text(Msg::Percent, {"100"}));
     for (LabelControl* label : {&Ui().Label2(), &Ui().Label3()}) {
         label->SetVisible(true);
         label->SetEnabled(true);
@@ -156,7 +159,38 @@ inline std::vector<Row> Rows() {
     };
 }
 
-inline const QStringList kMessages = {"Anyway,My Number was:9876", "You have one Chance to make it a Tie!",
-                               "That's It! You Won in 99 Turns!", "Liar!!!!!!", "You LOST!"};
+// The longest message boxes, each named in English and shown in the
+// program's language.
+struct Message {
+    std::string name;
+    QString text;
+};
+
+inline std::vector<Message> Messages() {
+    std::vector<Message> messages;
+    for (const Text& text : {Text(Msg::AnywayMyNumberWas, {"9876"}), Text(Msg::OneChanceForTie),
+                             Text::Counted(Msg::WonInTurns, 99), Text(Msg::Liar), Text(Msg::YouLost)})
+        messages.push_back({English(text), Tr(text)});
+    return messages;
+}
+
+// The translation the audits run in, where ZEMLOK_TEST_TRANSLATION names a
+// compiled one (the pseudo-translation); else the desktop's language. True
+// for the pseudo-translation, whose every text is marked.
+inline bool UseTestTranslation() {
+    const QByteArray file = qgetenv("ZEMLOK_TEST_TRANSLATION");
+    if (file.isEmpty()) return false;
+    if (!UseTranslationFile(QString::fromLocal8Bit(file))) qFatal("cannot read the translation %s", file.constData());
+    return QFileInfo(QString::fromLocal8Bit(file)).fileName() == QLatin1String("zemlok_pseudo.qm");
+}
+
+// A text of the pseudo-translation: in brackets. Texts without a letter
+// (digits, a guess, a count) need no translation.
+inline bool Marked(const QString& text) {
+    const QString plain = Plain(text);
+    bool letters = false;
+    for (const QChar c : plain) letters = letters || c.isLetter();
+    return !letters || (plain.startsWith(QLatin1Char('[')) && plain.endsWith(QLatin1Char(']')));
+}
 
 } // namespace WindowStates

@@ -1,5 +1,6 @@
 // The about box: its caption, picture, copyright line and contact lines,
 // and that its OK button closes it.
+#include "TestMain.h"
 #include "Unit6.h"
 
 #include <QPlainTextEdit>
@@ -75,5 +76,5 @@ void AboutBoxTest::closes() {
     QVERIFY(!box->isVisible());
 }
 
-QTEST_MAIN(AboutBoxTest)
+ZEMLOK_TEST_MAIN(AboutBoxTest)
 #include "aboutbox_test.moc"

@@ -10,6 +10,7 @@
 #include "QtPlatform.h"
 #include "Robot.h"
 #include "Startup.h"
+#include "TestMain.h"
 #include "Unit1.h"
 #include "Unit2.h"
 #include "Unit3.h"
@@ -197,7 +198,7 @@ private slots:
         for (const QString& command : kCommands) QVERIFY2(MenuItem(command), qPrintable(command + " not found"));
     }
 
-    void cleanupTestCase() { DestroyProgram(); }
+    void cleanupTestCase() { EndProgram(); }
 
     void init() {
         State.OpponentEnabled = true;
@@ -472,7 +473,8 @@ private slots:
         Ui().Memo1().SetVisible(true);
         Ui().Memo1().SetEnabled(true);
         Ui().Memo1().Clear();
-        for (const char* line : {"1234 Hits:1 Bulls:0", "5678 Hits:0 Bulls:2", "9012 Hits:2 Bulls:1"})
+        for (const Text& line : {Text(Msg::HistoryLine, {"1234", "1", "0"}), Text(Msg::HistoryLine, {"5678", "0", "2"}),
+                                 Text(Msg::HistoryLine, {"9012", "2", "1"})})
             Ui().Memo1().AddLine(line);
         QVERIFY(Form1->Memo1->textInteractionFlags() & Qt::TextSelectableByKeyboard);
         Form1->activateWindow();
@@ -570,5 +572,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(AccessibilityTest)
+ZEMLOK_TEST_MAIN(AccessibilityTest)
 #include "accessibility_test.moc"

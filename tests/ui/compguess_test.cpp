@@ -2,6 +2,7 @@
 // first) or mouse; pairs no guess can score are refused, and only OK hands a
 // rating to the computer's turn.
 #include "ProgramState.h"
+#include "TestMain.h"
 #include "Unit5.h"
 
 #include <QRadioButton>
@@ -305,5 +306,5 @@ void CompGuessTest::modalShowingHandsTheRatingOver() {
     QCOMPARE(State.AnswerHits, std::int16_t(2));
 }
 
-QTEST_MAIN(CompGuessTest)
+ZEMLOK_TEST_MAIN(CompGuessTest)
 #include "compguess_test.moc"

@@ -25,6 +25,7 @@
 #include "Controls.h"
 #include "HelpEngine.h"
 #include "Startup.h"
+#include "TestMain.h"
 #include "WindowStates.h"
 
 #include <QApplication>
@@ -356,14 +357,15 @@ private:
         if (auto* radio = qobject_cast<QRadioButton*>(w)) {
             QStyleOptionButton option;
             (radio->*(&RadioAccess::initStyleOption))(&option);
+            // Right to left, the text stands at the contents' right end.
             text(option.text, w->style()->subElementRect(QStyle::SE_RadioButtonContents, &option, w).translated(at),
-                 Qt::AlignLeft | Qt::AlignVCenter);
+                 QStyle::visualAlignment(option.direction, Qt::AlignLeft | Qt::AlignVCenter));
             if (!marks) Indicator(shot, w, option, QStyle::SE_RadioButtonIndicator);
         } else if (auto* check = qobject_cast<QCheckBox*>(w)) {
             QStyleOptionButton option;
             (check->*(&CheckAccess::initStyleOption))(&option);
             text(option.text, w->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, w).translated(at),
-                 Qt::AlignLeft | Qt::AlignVCenter);
+                 QStyle::visualAlignment(option.direction, Qt::AlignLeft | Qt::AlignVCenter));
             if (!marks) Indicator(shot, w, option, QStyle::SE_CheckBoxIndicator);
         } else if (auto* push = qobject_cast<QPushButton*>(w)) {
             QRect room = push->rect();
@@ -384,7 +386,10 @@ private:
                 NonText(w, Kind::Frame, QStringLiteral("frame %1").arg(Rect(frame)), FrameContrast(shot, frame, titleRoom));
         } else if (auto* label = qobject_cast<QLabel*>(w)) {
             if (!label->text().isEmpty() && !Qt::mightBeRichText(label->text()))
-                text(label->text(), label->contentsRect().translated(at), int(label->alignment()));
+                // A label aligns its text by the text's own direction.
+                text(label->text(), label->contentsRect().translated(at),
+                     int(QStyle::visualAlignment(label->text().isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight,
+                                                 label->alignment())));
         } else if (auto* memo = qobject_cast<QPlainTextEdit*>(w)) {
             if (!marks) MemoText(shot, memo);
         }
@@ -828,6 +833,7 @@ private slots:
         if (qgetenv("QT_QPA_PLATFORMTHEME") == "gtk3" && qgetenv("GTK_THEME").endsWith(":dark"))
             QVERIFY2(platformPalette.color(QPalette::Window).lightness() < 128,
                      "the GTK platform theme gave no dark palette (is qt6-gtk-platformtheme installed?)");
+        UseTestTranslation();
         platform = std::make_unique<QtPlatform>();
         CreateProgram(*platform);
         // What the program made of the platform's palette: under a desktop's
@@ -970,9 +976,9 @@ private slots:
         QTest::addColumn<QString>("text"); // empty: the Exit confirmation
         for (const auto& palette : Palettes(QApplication::palette()))
             for (const char* style : kStyles) {
-                for (const QString& text : kMessages)
-                    QTest::addRow("%s, %s, %s", qPrintable(palette.name), style, qPrintable(text))
-                        << palette.name << QString::fromLatin1(style) << text;
+                for (const Message& message : Messages())
+                    QTest::addRow("%s, %s, %s", qPrintable(palette.name), style, message.name.c_str())
+                        << palette.name << QString::fromLatin1(style) << message.text;
                 QTest::addRow("%s, %s, Really Quit?", qPrintable(palette.name), style)
                     << palette.name << QString::fromLatin1(style) << QString();
             }
@@ -1004,5 +1010,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(ContrastAuditTest)
+ZEMLOK_TEST_MAIN(ContrastAuditTest)
 #include "contrast_audit_test.moc"

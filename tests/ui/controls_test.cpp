@@ -2,6 +2,7 @@
 // dialogs' handlers are written against these rules.
 #include "Controls.h"
 #include "Form.h"
+#include "TestMain.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -376,5 +377,5 @@ void ControlsTest::labelTakesItsTextsSizeAtOnceOrAtItsFirstCaption() {
     QCOMPARE(now.size(), now.sizeHint());
 }
 
-QTEST_MAIN(ControlsTest)
+ZEMLOK_TEST_MAIN(ControlsTest)
 #include "controls_test.moc"

@@ -8,6 +8,7 @@
 #include "ProgramState.h"
 #include "QtPlatform.h"
 #include "Startup.h"
+#include "TestMain.h"
 #include "Unit1.h"
 
 #include <QTest>
@@ -326,5 +327,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(EndToEndTest)
+ZEMLOK_TEST_MAIN(EndToEndTest)
 #include "e2e_test.moc"

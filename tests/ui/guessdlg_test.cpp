@@ -2,6 +2,7 @@
 // player would: what the caption shows, which digits it refuses, and what it
 // hands to the player's turn.
 #include "ProgramState.h"
+#include "TestMain.h"
 #include "Unit4.h"
 
 #include <QRadioButton>
@@ -250,5 +251,5 @@ void GuessDlgTest::modalShowingHandsTheGuessOver() {
     QCOMPARE(dialog->windowTitle(), QString("Your Guess:9012"));
 }
 
-QTEST_MAIN(GuessDlgTest)
+ZEMLOK_TEST_MAIN(GuessDlgTest)
 #include "guessdlg_test.moc"

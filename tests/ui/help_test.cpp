@@ -4,6 +4,7 @@
 // program's event loop turning throughout. The hostile files are written at
 // run time.
 #include "HelpEngine.h"
+#include "TestMain.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -244,5 +245,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(HelpTest)
+ZEMLOK_TEST_MAIN(HelpTest)
 #include "help_test.moc"

@@ -10,6 +10,7 @@
 #include "../support/TestSeed.h"
 #include "NumberRecord.h"
 #include "ProgramState.h"
+#include "TestMain.h"
 #include "Unit4.h"
 #include "Unit5.h"
 
@@ -736,5 +737,5 @@ void HostileInputTest::shrinkingFindsTheShortSequenceBehindAFailure() {
     QVERIFY2(replayed && replayed->rule == "planted rule", qPrintable(result.report));
 }
 
-QTEST_MAIN(HostileInputTest)
+ZEMLOK_TEST_MAIN(HostileInputTest)
 #include "hostile_input_test.moc"

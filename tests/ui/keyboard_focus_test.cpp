@@ -3,6 +3,7 @@
 // selected item (the first when none is), greyed groups are passed by; and
 // what the dialogs give a screen reader to say after each key.
 #include "ProgramState.h"
+#include "TestMain.h"
 #include "Unit2.h"
 #include "Unit3.h"
 #include "Unit4.h"
@@ -377,5 +378,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(KeyboardFocusTest)
+ZEMLOK_TEST_MAIN(KeyboardFocusTest)
 #include "keyboard_focus_test.moc"

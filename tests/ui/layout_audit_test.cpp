@@ -9,6 +9,7 @@
 #include "QtPlatform.h"
 #include "Real48.h"
 #include "Startup.h"
+#include "TestMain.h"
 #include "Unit1.h"
 #include "Unit2.h"
 #include "Unit3.h"
@@ -19,10 +20,12 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleFactory>
@@ -114,7 +117,16 @@ using WindowStates::Rect;
 
 // The part of the window its controls stand in: below the menu bar for the
 // main window, the whole window for the dialogs.
+// A window too large for its screen shows its controls in a scroll area
+// (FitOnScreen): they stand in the scrolled widget.
+QWidget* ScrolledControls(QWidget* window) {
+    auto* scroll = window->findChild<QScrollArea*>(QStringLiteral("ScreenFit"));
+    return scroll ? scroll->widget() : nullptr;
+}
+
 QRect ClientArea(QWidget* window) {
+    if (QWidget* scrolled = ScrolledControls(window))
+        return QRect(scrolled->mapTo(window, QPoint(0, 0)), scrolled->size());
     if (auto* main = qobject_cast<QMainWindow*>(window))
         return QRect(main->centralWidget()->mapTo(window, QPoint(0, 0)), main->centralWidget()->size());
     return window->rect();
@@ -122,10 +134,26 @@ QRect ClientArea(QWidget* window) {
 
 // The menu bar and its parts, which Qt lays out itself above the client area.
 bool InsideQtsOwnLayout(const QWidget* w, const QWidget* window) {
+    // The scroll area of a window too large for its screen, and its parts.
+    if (auto* scroll = window->findChild<QScrollArea*>(QStringLiteral("ScreenFit"))) {
+        const QWidget* scrolled = scroll->widget();
+        bool inScrolled = false;
+        for (const QWidget* p = w; p && p != window; p = p->parentWidget()) {
+            if (p == scrolled) {
+                inScrolled = p != w;
+                break;
+            }
+        }
+        if (!inScrolled && (w == scroll || scroll->isAncestorOf(w))) return true;
+    }
     for (const QWidget* p = w->parentWidget(); p && p != window; p = p->parentWidget())
         if (qobject_cast<const QMenuBar*>(p)) return true;
     return qobject_cast<const QMenuBar*>(w) != nullptr;
 }
+
+// Set under the pseudo-translation: every text must then come from the
+// catalogue, marked.
+bool pseudo = false;
 
 class Audit {
 public:
@@ -133,6 +161,7 @@ public:
 
     QStringList Run() {
         const QRect client = ClientArea(window_);
+        if (pseudo) FromTheCatalogue();
         for (QWidget* w : window_->findChildren<QWidget*>()) {
             if (w->isWindow() || !w->isVisibleTo(window_) || InsideQtsOwnLayout(w, window_)) continue;
             const QRect box(w->mapTo(window_, QPoint(0, 0)), w->size());
@@ -165,6 +194,36 @@ public:
 
 private:
     void Fault(const QWidget* w, const QString& what) { faults_ << Name(w) + " " + what; }
+
+    // Every text the window shows or has read out, the menus' included: a
+    // text not marked by the pseudo-translation is not from the catalogue.
+    // (A message box is titled with the program file's name.)
+    void FromTheCatalogue() {
+        auto check = [this](const QWidget* w, const QString& what, const QString& text) {
+            if (!Marked(text)) Fault(w, QStringLiteral("shows a text not from the catalogue as its %1: \"%2\"").arg(what, text));
+        };
+        if (window_->windowTitle() != ProgramFileName()) check(window_, QStringLiteral("title"), window_->windowTitle());
+        QList<QWidget*> widgets = window_->findChildren<QWidget*>();
+        widgets.prepend(window_);
+        for (QWidget* w : widgets) {
+            if (w != window_ && (w->isWindow() || !w->isVisibleTo(window_))) continue;
+            check(w, QStringLiteral("accessible name"), w->accessibleName());
+            check(w, QStringLiteral("accessible description"), w->accessibleDescription());
+            if (auto* button = qobject_cast<QAbstractButton*>(w)) check(w, QStringLiteral("caption"), button->text());
+            if (auto* group = qobject_cast<QGroupBox*>(w)) check(w, QStringLiteral("title"), group->title());
+            if (auto* label = qobject_cast<QLabel*>(w)) check(w, QStringLiteral("caption"), label->text());
+            if (auto* memo = qobject_cast<QPlainTextEdit*>(w))
+                for (QTextBlock block = memo->document()->begin(); block.isValid(); block = block.next())
+                    check(w, QStringLiteral("line"), block.text());
+            if (auto* bar = qobject_cast<QMenuBar*>(w))
+                for (QAction* menu : bar->actions()) {
+                    check(w, QStringLiteral("menu"), menu->text());
+                    if (menu->menu())
+                        for (QAction* item : menu->menu()->actions())
+                            if (!item->isSeparator()) check(w, QStringLiteral("menu item"), item->text());
+                }
+        }
+    }
 
     // A text in a rectangle: its advance and line height must fit.
     void TextIn(const QWidget* w, const QString& text, const QRect& room) {
@@ -282,6 +341,7 @@ private slots:
     void initTestCase() {
         for (const char* style : {"Fusion", "Windows"})
             QVERIFY2(QStyleFactory::keys().contains(style, Qt::CaseInsensitive), style);
+        pseudo = UseTestTranslation();
         platform = std::make_unique<QtPlatform>();
         CreateProgram(*platform);
         Form1->show();
@@ -290,7 +350,7 @@ private slots:
               Form1->devicePixelRatioF());
     }
 
-    void cleanupTestCase() { DestroyProgram(); }
+    void cleanupTestCase() { EndProgram(); }
 
     void init() { InitProgramState(); }
 
@@ -323,7 +383,8 @@ private slots:
         QTest::addColumn<QString>("style");
         QTest::addColumn<QString>("text"); // empty: the Exit confirmation
         for (const char* style : {"Fusion", "Windows"}) {
-            for (const QString& text : kMessages) QTest::addRow("%s, %s", style, qPrintable(text)) << style << text;
+            for (const Message& message : Messages())
+                QTest::addRow("%s, %s", style, message.name.c_str()) << style << message.text;
             QTest::addRow("%s, Really Quit?", style) << style << QString();
         }
     }
@@ -408,7 +469,7 @@ private slots:
         QPlainTextEdit* memo = Form1->Memo1;
         Ui().Memo1().Clear();
         for (int lines = 1; lines <= 30; ++lines) {
-            Ui().Memo1().AddLine(std::to_string(1000 + lines) + " Hits:0 Bulls:4");
+            Ui().Memo1().AddLine(Text(Msg::HistoryLine, {std::to_string(1000 + lines), "0", "4"}));
             Ui().Memo1().SetScrollBars(Ui().Memo1().LineCount() <= 11 ? ScrollStyle::ssNone : ScrollStyle::ssVertical);
             Ui().ProcessMessages();
             const QRect view = memo->viewport()->rect();
@@ -430,5 +491,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(LayoutAuditTest)
+ZEMLOK_TEST_MAIN(LayoutAuditTest)
 #include "layout_audit_test.moc"

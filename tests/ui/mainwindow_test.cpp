@@ -7,6 +7,7 @@
 #include "ProgramState.h"
 #include "QtPlatform.h"
 #include "Startup.h"
+#include "TestMain.h"
 #include "Unit1.h"
 #include "Unit2.h"
 #include "Unit3.h"
@@ -140,7 +141,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(Form1));
     }
 
-    void cleanupTestCase() { DestroyProgram(); }
+    void cleanupTestCase() { EndProgram(); }
 
     void init() {
         State.GameInProgress = false;
@@ -332,7 +333,7 @@ private slots:
     void gameMessageGoesThroughThePlainBox() {
         BoxWatcher watcher;
         watcher.answer = QStringLiteral("&OK");
-        Ui().ShowMessage("1234 Hits:2 Bulls:1");
+        Ui().ShowMessage(Text(Msg::HistoryLine, {"1234", "2", "1"}));
         QCOMPARE(watcher.boxes.size(), std::size_t(1));
         QCOMPARE(watcher.boxes.front().text, QStringLiteral("1234 Hits:2 Bulls:1"));
     }
@@ -471,7 +472,7 @@ private slots:
     // --- The Qt side of the game's controls --------------------------------
 
     void labelSizesItselfToItsCaption() {
-        Ui().Label1().SetCaption("Turn Number:12");
+        Ui().Label1().SetCaption(Text(Msg::TurnNumber, {"12"}));
         QCOMPARE(Form1->Label1->text(), QStringLiteral("Turn Number:12"));
         QCOMPARE(Form1->Label1->pos(), QPoint(21, 23));
         QCOMPARE(Form1->Label1->size(), Form1->Label1->sizeHint());
@@ -482,8 +483,8 @@ private slots:
         MemoControl& memo = Ui().Memo1();
         memo.Clear();
         QCOMPARE(memo.LineCount(), 0);
-        memo.AddLine("1234 Hits:0 Bulls:1");
-        memo.AddLine("5678 Hits:2 Bulls:0");
+        memo.AddLine(Text(Msg::HistoryLine, {"1234", "0", "1"}));
+        memo.AddLine(Text(Msg::HistoryLine, {"5678", "2", "0"}));
         QCOMPARE(memo.LineCount(), 2);
         QCOMPARE(Form1->Memo1->toPlainText(), QStringLiteral("1234 Hits:0 Bulls:1\n5678 Hits:2 Bulls:0"));
         memo.SetScrollBars(ScrollStyle::ssVertical);
@@ -627,5 +628,5 @@ private slots:
     void helpTextWithoutTopicsIsRejected() { QVERIFY(!ParseHelpText(QStringLiteral("; nothing\nplain text\n"))); }
 };
 
-QTEST_MAIN(MainWindowTest)
+ZEMLOK_TEST_MAIN(MainWindowTest)
 #include "mainwindow_test.moc"

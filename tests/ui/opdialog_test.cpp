@@ -1,6 +1,7 @@
 // The Options dialog: it shows the settings at each showing, applies them
 // only on OK, and clears the statistics only when the opponent changes.
 #include "ProgramState.h"
+#include "TestMain.h"
 #include "Unit2.h"
 
 #include <QRadioButton>
@@ -223,5 +224,5 @@ void OpDialogTest::centredFirstThenLeftWhereTheUserPutIt() {
     QCOMPARE(dialog->pos(), QPoint(20, 30));
 }
 
-QTEST_MAIN(OpDialogTest)
+ZEMLOK_TEST_MAIN(OpDialogTest)
 #include "opdialog_test.moc"

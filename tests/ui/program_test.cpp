@@ -3,6 +3,10 @@
 // exit code 0 and shows nothing more (a session's signal too), without a
 // display it says so and ends with code 1, and a game waiting for the player's
 // guess sleeps instead of spinning.
+#include "Catalogue.h"
+#include "Language.h"
+#include "TestMain.h"
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
@@ -156,6 +160,43 @@ private slots:
         QVERIFY2(extra < 0, qPrintable("still showed \"" + run.lines.value(extra) + "\" at the end:\n  " + transcript));
         QVERIFY2(Find(run.lines, QStringLiteral("exit 0")) >= 0,
                  qPrintable("the start-up did not return 0:\n  " + transcript));
+    }
+
+    // The program speaks the desktop's language as Qt reads it: LANGUAGE's
+    // list first, else LC_ALL, LC_MESSAGES, LANG; the first language that is
+    // English or has a translation wins, and none of them means English.
+    void followsTheDesktopsLanguage_data() {
+        QTest::addColumn<QStringList>("variables"); // NAME=value, the others unset
+        QTest::addColumn<QStringList>("seen");
+        const QStringList english{"That's It! You Won in 1 Turns!", "box Confirm: Really Quit?"};
+        // German as its translation words it.
+        QCOMPARE(UseLanguages({"de"}), QStringLiteral("de"));
+        const QStringList german{Tr(Text::Counted(Msg::WonInTurns, 1)),
+                                 "box " + Tr(Msg::ConfirmTitle) + ": " + Tr(Msg::ReallyQuit)};
+        QVERIFY2(german != english, "the German translation leaves these texts in English");
+        QTest::newRow("C") << QStringList{"LANG=C"} << english;
+        QTest::newRow("nothing set") << QStringList{} << english;
+        QTest::newRow("LANG") << QStringList{"LANG=de_DE.UTF-8"} << german;
+        QTest::newRow("LC_MESSAGES over LANG") << QStringList{"LANG=en_GB.UTF-8", "LC_MESSAGES=de_AT.UTF-8"} << german;
+        QTest::newRow("LC_ALL over LC_MESSAGES") << QStringList{"LC_MESSAGES=en_US.UTF-8", "LC_ALL=de_CH.UTF-8"} << german;
+        QTest::newRow("LANGUAGE over LC_ALL") << QStringList{"LC_ALL=en_US.UTF-8", "LANGUAGE=de"} << german;
+        QTest::newRow("LANGUAGE's next language") << QStringList{"LANG=ja_JP.UTF-8", "LANGUAGE=ja:de"} << german;
+        QTest::newRow("English before German") << QStringList{"LANG=de_DE.UTF-8", "LANGUAGE=en_GB:de"} << english;
+        QTest::newRow("no translation") << QStringList{"LANG=xx_YY.UTF-8"} << english;
+    }
+
+    void followsTheDesktopsLanguage() {
+        QFETCH(QStringList, variables);
+        QFETCH(QStringList, seen);
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) environment.remove(QString::fromLatin1(name));
+        for (const QString& variable : variables)
+            environment.insert(variable.section(QLatin1Char('='), 0, 0), variable.section(QLatin1Char('='), 1));
+        const Run run = RunScenario(QStringLiteral("exit-yes-between-games"), environment);
+        const QString transcript = run.lines.join(QStringLiteral("\n  "));
+        QVERIFY2(run.exitCode == 0, qPrintable(QStringLiteral("exit code %1:\n  ").arg(run.exitCode) + transcript));
+        for (const QString& line : seen)
+            QVERIFY2(Find(run.lines, line) >= 0, qPrintable("never saw \"" + line + "\"; it showed:\n  " + transcript));
     }
 
     // The session's SIGTERM (a logout), SIGINT and SIGHUP end the program as
@@ -365,6 +406,22 @@ private slots:
         QVERIFY2(!run.output.contains(QStringLiteral("shown")), qPrintable(run.output));
     }
 
+    // The fatal message is in the desktop's language too, though it is told
+    // before the application exists.
+    void noDisplayIsToldInTheDesktopsLanguage() {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        environment.remove(QStringLiteral("DISPLAY"));
+        environment.insert(QStringLiteral("LANGUAGE"), QStringLiteral("de"));
+        const Started run = RunStartup(environment);
+        QVERIFY2(run.ended, "the program did not end");
+        QCOMPARE(run.exitCode, 1);
+        QCOMPARE(UseLanguages({"de"}), QStringLiteral("de"));
+        QVERIFY(Tr(Msg::NoDisplay) != English(Text(Msg::NoDisplay)).c_str());
+        QCOMPARE(run.errors.trimmed(), QStringLiteral("zemlok_driver: ") + Tr(Msg::NoDisplay));
+    }
+
     // A desktop whose session bus cannot be reached (or none at all, with
     // no display to start one on) still gets the program: it opens its
     // window and ends as ever.
@@ -403,5 +460,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(ProgramTest)
+ZEMLOK_TEST_GUILESS_MAIN(ProgramTest)
 #include "program_test.moc"

@@ -13,6 +13,8 @@
 #include "Unit5.h"
 #include "Unit6.h"
 
+#include "TestMain.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
@@ -184,5 +186,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(ScreenFitTest)
+ZEMLOK_TEST_MAIN(ScreenFitTest)
 #include "screen_fit_test.moc"

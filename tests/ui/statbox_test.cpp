@@ -1,6 +1,7 @@
 // The statistics box: which labels it shows in each mode, their exact texts
 // with the system's decimal separator, and that only its OK button closes it.
 #include "ProgramState.h"
+#include "TestMain.h"
 #include "Unit3.h"
 
 #include <QLocale>
@@ -159,5 +160,5 @@ void StatBoxTest::modalShowing() {
     QVERIFY(stillOpenAfterEsc);
 }
 
-QTEST_MAIN(StatBoxTest)
+ZEMLOK_TEST_MAIN(StatBoxTest)
 #include "statbox_test.moc"

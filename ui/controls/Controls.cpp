@@ -1,6 +1,7 @@
 #include "Controls.h"
 
 #include "Colours.h"
+#include "Language.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -304,7 +305,7 @@ QPixmap DrawGlyph(BitButton::Kind kind, bool enabled, const QColor& face, qreal 
 } // namespace
 
 BitButton::BitButton(Kind kind, QWidget* parent)
-    : QPushButton(kind == Kind::Ok ? QStringLiteral("OK") : QStringLiteral("Cancel"), parent), kind_(kind) {
+    : QPushButton(Tr(kind == Kind::Ok ? Msg::Ok : Msg::Cancel), parent), kind_(kind) {
     if (kind == Kind::Ok) setDefault(true);
     connect(this, &QPushButton::clicked, this, [this] {
         emit Click();

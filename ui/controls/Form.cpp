@@ -1,6 +1,7 @@
 #include "Form.h"
 
 #include "Controls.h"
+#include "Language.h"
 #include "WindowHints.h"
 
 #include <QAccessible>
@@ -106,7 +107,7 @@ bool Form::focusNextPrevChild(bool next) {
             other = w->window() == this && w != this && w->isVisible() && w->isEnabled() &&
                     (w->focusPolicy() & Qt::TabFocus);
         if (focus && !other) {
-            SayRefused(QStringLiteral("%1 is the only control here.").arg(AccessibleNameOf(focus)));
+            SayRefused(Tr(Msg::OnlyControlHere, {AccessibleNameOf(focus)}));
             return true;
         }
         return QDialog::focusNextPrevChild(next);
@@ -162,7 +163,7 @@ void Form::keyPressEvent(QKeyEvent* event) {
                 break;
             }
         }
-        if (!pressed) SayRefused(QStringLiteral("Esc does not close this box: OK closes it."));
+        if (!pressed) SayRefused(Tr(Msg::EscDoesNotClose));
         event->accept();
         return;
     }
@@ -235,7 +236,7 @@ bool Form::eventFilter(QObject* watched, QEvent* event) {
         // waits while the form is open.
         if ((key->modifiers() & ~Qt::KeypadModifier) == Qt::AltModifier && key->key() >= Qt::Key_A &&
             key->key() <= Qt::Key_Z)
-            SayRefused(QStringLiteral("The menu waits until this box is closed."));
+            SayRefused(Tr(Msg::MenuWaits));
     }
     if (keyPreview_ && event->type() == QEvent::KeyPress && watched->isWidgetType()) {
         auto* receiver = static_cast<QWidget*>(watched);

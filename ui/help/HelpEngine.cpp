@@ -3,6 +3,7 @@
 #include "Colours.h"
 #include "Controls.h"
 #include "Fonts.h"
+#include "Language.h"
 #include "WindowHints.h"
 
 #include <QAccessible>
@@ -13,6 +14,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
@@ -97,7 +99,7 @@ public:
     QString Finish() {
         Flush();
         if (truncated)
-            html += QStringLiteral("<p><i>This topic is too long to be shown whole; the rest of it is left out.</i></p>");
+            html += QStringLiteral("<p><i>") + Tr(Msg::HelpTopicCut).toHtmlEscaped() + QStringLiteral("</i></p>");
         return html;
     }
 
@@ -152,11 +154,11 @@ protected:
 void HelpMessage(const QString& text) {
     HelpBox box(QApplication::activeWindow());
     box.setWindowModality(Qt::ApplicationModal);
-    box.setWindowTitle(QStringLiteral("Help"));
+    box.setWindowTitle(Tr(Msg::HelpTitle));
     box.setIcon(QMessageBox::Warning);
     box.setFont(SystemFont());
     box.setText(text);
-    box.addButton(QStringLiteral("&OK"), QMessageBox::AcceptRole);
+    box.addButton(Tr(Msg::BoxOk), QMessageBox::AcceptRole);
     box.exec();
 }
 
@@ -382,8 +384,8 @@ public:
         setAttribute(Qt::WA_QuitOnClose, false);
         auto* layout = new QVBoxLayout(this);
         auto* buttons = new QHBoxLayout;
-        contentsButton = new QPushButton(QStringLiteral("&Contents"), this);
-        backButton = new QPushButton(QStringLiteral("&Back"), this);
+        contentsButton = new QPushButton(Tr(Msg::HelpContentsButton), this);
+        backButton = new QPushButton(Tr(Msg::HelpBackButton), this);
         buttons->addWidget(contentsButton);
         buttons->addWidget(backButton);
         buttons->addStretch();
@@ -422,8 +424,7 @@ public:
     bool Show(const QString& context) {
         const HelpTopic* topic = document.Find(context);
         if (!topic) {
-            HelpMessage(QStringLiteral("The topic \"%1\" does not exist in %2.")
-                            .arg(context, QFileInfo(file).fileName()));
+            HelpMessage(Tr(Msg::HelpNoTopic, {context, QFileInfo(file).fileName()}));
             return false;
         }
         if (Current() != topic->context) history.push_back(topic->context);
@@ -480,19 +481,19 @@ bool LoadInto(HelpViewer& target, const QString& fileName) {
     const QString path = FindHelpFile(fileName);
     QFile file(path);
     if (path.isEmpty() || !file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        HelpMessage(QStringLiteral("Cannot find or open the help file %1.").arg(fileName));
+        HelpMessage(Tr(Msg::HelpCannotOpen, {fileName}));
         return false;
     }
     // Read no more than a help file can hold: a larger file (or a device
     // that never ends) is refused before it is read whole.
     const QByteArray bytes = file.size() > MaxHelpFileBytes ? QByteArray() : file.read(MaxHelpFileBytes + 1);
     if (file.size() > MaxHelpFileBytes || bytes.size() > MaxHelpFileBytes) {
-        HelpMessage(QStringLiteral("The help file %1 is too large to be opened.").arg(fileName));
+        HelpMessage(Tr(Msg::HelpTooLarge, {fileName}));
         return false;
     }
     std::optional<HelpDocument> document = ParseHelpText(QString::fromUtf8(bytes));
     if (!document) {
-        HelpMessage(QStringLiteral("%1 is not a valid help file.").arg(fileName));
+        HelpMessage(Tr(Msg::HelpNotValid, {fileName}));
         return false;
     }
     target.Load(std::move(*document), path);
@@ -544,11 +545,51 @@ QStringList HelpSearchDirs() {
     return {programDir, QDir::cleanPath(programDir + QStringLiteral("/" ZEMLOK_DATADIR_FROM_PROGRAM))};
 }
 
-QString FindHelpFile(const QString& name) {
+QStringList HelpLanguages(const QStringList& uiLanguages) {
+    QStringList codes;
+    auto add = [&codes](const QString& code) {
+        if (!codes.contains(code)) codes << code;
+    };
+    for (const QString& entry : uiLanguages) {
+        // "pt-BR", "pt_BR.UTF-8", "sr@latin", "zh-Hans-CN": the language,
+        // then the country (a script subtag is passed over).
+        QString tag = entry.section(QLatin1Char('.'), 0, 0).section(QLatin1Char('@'), 0, 0);
+        tag.replace(QLatin1Char('-'), QLatin1Char('_'));
+        const QStringList parts = tag.split(QLatin1Char('_'), Qt::SkipEmptyParts);
+        if (parts.isEmpty()) continue;
+        const QString language = parts.front().toLower();
+        // English, and the C locale, are the help file itself.
+        if (language == QLatin1String("en") || language == QLatin1String("c") || language == QLatin1String("posix"))
+            break;
+        static const QRegularExpression plain(QStringLiteral("^[a-z]{2,3}$"));
+        if (!plain.match(language).hasMatch()) continue;
+        for (const QString& part : parts.mid(1)) {
+            static const QRegularExpression country(QStringLiteral("^([A-Za-z]{2}|[0-9]{3})$"));
+            if (country.match(part).hasMatch()) {
+                add(language + QLatin1Char('_') + part.toUpper());
+                break;
+            }
+        }
+        add(language);
+    }
+    return codes;
+}
+
+QString FindHelpFile(const QString& name) { return FindHelpFile(name, QLocale::system().uiLanguages()); }
+
+QString FindHelpFile(const QString& name, const QStringList& uiLanguages) {
     if (QFileInfo(name).isAbsolute()) return QFileInfo::exists(name) ? name : QString();
-    for (const QString& dir : HelpSearchDirs()) {
-        const QString path = QDir(dir).filePath(name);
-        if (QFileInfo(path).isFile()) return path;
+    // The player's languages first, wherever they are installed, and the
+    // English file last.
+    QStringList names;
+    for (const QString& code : HelpLanguages(uiLanguages))
+        names << QStringLiteral("help/") + code + QLatin1Char('/') + name;
+    names << name;
+    for (const QString& candidate : names) {
+        for (const QString& dir : HelpSearchDirs()) {
+            const QString path = QDir(dir).filePath(candidate);
+            if (QFileInfo(path).isFile()) return path;
+        }
     }
     return {};
 }
@@ -568,13 +609,13 @@ bool RunHelpMacro(const QString& macro) {
         QRegularExpression::CaseInsensitiveOption);
     const QRegularExpressionMatch match = jumpId.match(macro);
     if (!match.hasMatch()) {
-        HelpMessage(QStringLiteral("Unknown help macro: %1").arg(macro));
+        HelpMessage(Tr(Msg::HelpUnknownMacro, {macro}));
         return false;
     }
     const QString file = match.captured(1);
     if (!file.isEmpty() && !OpenHelpContents(file)) return false;
     if (!viewer) {
-        HelpMessage(QStringLiteral("No help file is open."));
+        HelpMessage(Tr(Msg::HelpNoneOpen));
         return false;
     }
     return viewer->Show(match.captured(2));

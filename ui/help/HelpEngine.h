@@ -55,8 +55,17 @@ QString ApplicationHelpFile();
 // folder installed with it (found from the program's own folder). Never
 // the current directory.
 QStringList HelpSearchDirs();
-// The full path of the help file, or empty when no such file exists.
+// The full path of the help file, or empty when no such file exists. A
+// help file comes in the player's language where there is one: for
+// "ZEMLOK.HLP", help/<code>/ZEMLOK.HLP in those folders, for each language
+// of the desktop in its order (QLocale::system().uiLanguages(): "pt-BR"
+// tries help/pt_BR, then help/pt), else the English file itself. English
+// (or the C locale) met in that order ends the search there.
 QString FindHelpFile(const QString& name);
+QString FindHelpFile(const QString& name, const QStringList& uiLanguages);
+// The language codes of those folders for a list like uiLanguages(), in
+// the order they are tried.
+QStringList HelpLanguages(const QStringList& uiLanguages);
 
 // Opens the help file at its contents topic in the help window. When the
 // file cannot be found or read, or is larger than MaxHelpFileBytes, says so

@@ -2,6 +2,7 @@
 
 #include "Controls.h"
 #include "Fonts.h"
+#include "Language.h"
 #include "WindowHints.h"
 #include "ProgramState.h"
 
@@ -68,8 +69,8 @@ protected:
             event->key() <= Qt::Key_Z) {
             if (!toldKept_) told_ = accessibleDescription();
             toldKept_ = true;
-            setAccessibleDescription(QStringLiteral("The menu waits until this box is closed.") +
-                                     (told_.isEmpty() ? QString() : QLatin1Char(' ') + told_));
+            setAccessibleDescription(told_.isEmpty() ? Tr(Msg::MenuWaits)
+                                                     : Tr(Msg::MenuWaitsAndTold, {Tr(Msg::MenuWaits), told_}));
             if (QAccessible::isActive()) {
                 QAccessibleEvent focus(this, QAccessible::Focus);
                 QAccessible::updateAccessibility(&focus);
@@ -95,7 +96,7 @@ void ShowPlainMessage(const QString& text) {
     box.setWindowTitle(ProgramFileName());
     box.setIcon(QMessageBox::NoIcon);
     box.setText(text);
-    QPushButton* ok = box.addButton(QStringLiteral("&OK"), QMessageBox::AcceptRole);
+    QPushButton* ok = box.addButton(Tr(Msg::BoxOk), QMessageBox::AcceptRole);
     box.setDefaultButton(ok);
     box.setEscapeButton(ok);
     box.exec();
@@ -103,15 +104,15 @@ void ShowPlainMessage(const QString& text) {
 
 bool ConfirmQuit() {
     CentredMessageBox box(boxOwner);
-    box.setWindowTitle(QStringLiteral("Confirm"));
+    box.setWindowTitle(Tr(Msg::ConfirmTitle));
     box.setIcon(QMessageBox::Question);
     if (auto* icon = box.findChild<QLabel*>(QStringLiteral("qt_msgboxex_icon_label"))) {
-        icon->setAccessibleName(QStringLiteral("Question"));
+        icon->setAccessibleName(Tr(Msg::QuestionIcon));
         icon->setPixmap(QuestionPicture(&box)); // sharp at the screen's pixel ratio
     }
-    box.setText(QStringLiteral("Really Quit?"));
-    QPushButton* yes = box.addButton(QStringLiteral("&Yes"), QMessageBox::YesRole);
-    QPushButton* no = box.addButton(QStringLiteral("&No"), QMessageBox::NoRole);
+    box.setText(Tr(Msg::ReallyQuit));
+    QPushButton* yes = box.addButton(Tr(Msg::Yes), QMessageBox::YesRole);
+    QPushButton* no = box.addButton(Tr(Msg::No), QMessageBox::NoRole);
     box.setDefaultButton(yes);
     box.setEscapeButton(no);
     box.exec();
@@ -124,8 +125,8 @@ class QtPlatform::Label final : public LabelControl {
 public:
     explicit Label(QLabel& label) : label(label) {}
     // The label sizes itself to its text, keeping its top-left corner.
-    void SetCaption(const std::string& caption) override {
-        label.setText(QString::fromStdString(caption));
+    void SetCaption(const Text& caption) override {
+        label.setText(Tr(caption));
         label.adjustSize();
     }
     void SetVisible(bool visible) override { label.setVisible(visible); }
@@ -138,7 +139,7 @@ private:
 class QtPlatform::Memo final : public MemoControl {
 public:
     explicit Memo(QPlainTextEdit& memo) : memo(memo) {}
-    void AddLine(const std::string& line) override { memo.appendPlainText(QString::fromStdString(line)); }
+    void AddLine(const Text& line) override { memo.appendPlainText(Tr(line)); }
     // An empty box holds no line, though its document has one empty block.
     int LineCount() const override { return memo.document()->isEmpty() ? 0 : memo.document()->blockCount(); }
     void Clear() override { memo.clear(); }
@@ -189,9 +190,9 @@ ButtonControl& QtPlatform::GBut() { return *gBut_; }
 // Once the program has been ended nothing is shown and no message is
 // handled: the game only unwinds.
 
-void QtPlatform::ShowMessage(const std::string& text) {
+void QtPlatform::ShowMessage(const Text& text) {
     if (Halted()) return;
-    ShowPlainMessage(QString::fromStdString(text));
+    ShowPlainMessage(Tr(text));
 }
 
 void QtPlatform::ShowCompGuess() {

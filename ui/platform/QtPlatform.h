@@ -70,7 +70,7 @@ public:
     LabelControl& Label3() override;
     MemoControl& Memo1() override;
     ButtonControl& GBut() override;
-    void ShowMessage(const std::string& text) override;
+    void ShowMessage(const Text& text) override;
     void ShowCompGuess() override;
     void ProcessMessages() override;
     void WaitMessage() override;

@@ -1,5 +1,7 @@
 #include "DesktopSession.h"
 
+#include "Language.h"
+
 #include <QCoreApplication>
 #include <QRegularExpression>
 #include <QSocketNotifier>
@@ -44,7 +46,7 @@ QString FatalStartupError(const QString& fatal) {
         // X's display, or Wayland's: either way the display is not there.
         if ((message.category == "qt.qpa.xcb" && message.text.startsWith(QLatin1String("could not connect to display"))) ||
             message.text.startsWith(QLatin1String("Failed to create wl_display")))
-            return QStringLiteral("no display could be opened");
+            return Tr(Msg::NoDisplay);
         const QString missing = Captured(message.text, QStringLiteral(R"re(Could not find the Qt platform plugin "([^"]*)")re"));
         const QString failed = Captured(message.text, QStringLiteral(R"re(Could not load the Qt platform plugin "([^"]*)")re"));
         if (!missing.isEmpty()) missingPlugin = missing;
@@ -53,17 +55,17 @@ QString FatalStartupError(const QString& fatal) {
     }
     const QString available = Captured(fatal, QStringLiteral(R"(Available platform plugins are: ([^\n]*?)\.?\s*$)"));
     if (!missingPlugin.isEmpty()) {
-        QString line = QStringLiteral("no such platform plugin \"%1\"").arg(missingPlugin);
-        if (!available.isEmpty()) line += QStringLiteral(" (available: %1)").arg(available);
+        QString line = Tr(Msg::NoSuchPlugin, {missingPlugin});
+        if (!available.isEmpty()) line = Tr(Msg::PluginsAvailable, {line, available});
         return line;
     }
     if (!failedPlugin.isEmpty()) {
-        QString line = QStringLiteral("the platform plugin \"%1\" could not be started").arg(failedPlugin);
+        QString line = Tr(Msg::PluginNotStarted, {failedPlugin});
         if (!reason.isEmpty()) line += QStringLiteral(": ") + reason;
         return line;
     }
     const QString first = fatal.trimmed().section(QLatin1Char('\n'), 0, 0).trimmed();
-    return QStringLiteral("cannot start: ") + (first.isEmpty() ? QStringLiteral("unknown error") : first);
+    return Tr(Msg::CannotStart, {first.isEmpty() ? Tr(Msg::UnknownError) : first});
 }
 
 // Until the application exists its messages are held back; from then on

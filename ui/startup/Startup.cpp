@@ -5,6 +5,7 @@
 #include "Fonts.h"
 #include "DesktopSession.h"
 #include "HelpEngine.h"
+#include "Language.h"
 #include "Lifecycle.h"
 #include "PlatformChoice.h"
 #include "ProgramIcon.h"
@@ -100,6 +101,8 @@ public:
 
 void CreateProgram(QtPlatform& platform, DialogsMade dialogs) {
     InstallPlatform(&platform);
+    // The player's language, and Qt's own texts in it, before any window.
+    InstallLanguage();
     InitProgramState();
     QApplication::setApplicationName(QStringLiteral("Zemlok"));
     QApplication::setApplicationVersion(QStringLiteral(ZEMLOK_VERSION));
@@ -141,6 +144,21 @@ void DestroyProgram() {
     InstallPlatform(nullptr);
 }
 
+void EndProgram() {
+    // Qt 6.4 on Wayland destroys a window's Wayland objects (its frame
+    // callback, its buffers) on this thread while its own event thread for
+    // frame callbacks may be dispatching events queued for them; now and then
+    // libwayland then aborts ("wl_proxy_unref: Assertion `proxy->refcount >
+    // 0' failed"). At the end nothing needs the windows gone: the process's
+    // exit closes the connection, and the compositor takes them away.
+    if (QGuiApplication::platformName() != QLatin1String("wayland")) {
+        DestroyProgram();
+        return;
+    }
+    CloseHelp();
+    InstallPlatform(nullptr);
+}
+
 int ZemlokMain(int argc, char** argv, const std::function<void()>& started) {
     // Before anything that takes time: a session's signal from here on ends
     // the program with code 0, however early it comes.
@@ -148,7 +166,11 @@ int ZemlokMain(int argc, char** argv, const std::function<void()>& started) {
     // On a Wayland session with X beside it, X (see PlatformChoice.h).
     ChoosePlatform();
     ReportFatalStartupErrors(argc > 0 ? argv[0] : nullptr);
-    auto application = std::make_unique<QApplication>(argc, argv);
+    // Qt keeps a reference to the argument count for the application's whole
+    // life, which on Wayland is the process's.
+    static int argumentCount = 0;
+    argumentCount = argc;
+    auto application = std::make_unique<QApplication>(argumentCount, argv);
     QApplication& app = *application;
     ApplicationMade();
     // The start-up's waits overlap with work that needs no window: once the
@@ -183,7 +205,7 @@ int ZemlokMain(int argc, char** argv, const std::function<void()>& started) {
     } else {
         StartupDone();
     }
-    DestroyProgram();
+    EndProgram();
     KeepApplicationOnWayland(std::move(application));
     return 0;
 }

@@ -16,6 +16,9 @@ enum class DialogsMade { Now, AtFirstUse };
 void CreateProgram(QtPlatform& platform, DialogsMade dialogs = DialogsMade::Now);
 // Releases the windows again and detaches the platform.
 void DestroyProgram();
+// The program's end, after its message loop: DestroyProgram, but on Wayland
+// the windows stay to the process's end, as the application does there.
+void EndProgram();
 
 // The whole program: start-up, the message loop, the end. Returns 0, also
 // when a session's signal ends it at any moment; a start-up that fails (no

@@ -9,6 +9,7 @@
 // Scenarios that stay open read commands from standard input ("close",
 // "exit-yes"), so the program idles in a real blocking wait meanwhile.
 #include "HelpEngine.h"
+#include "Language.h"
 #include "NumberRecord.h"
 #include "Platform.h"
 #include "ProgramState.h"
@@ -58,8 +59,13 @@ void ClickButton(QWidget* box, const QString& text) {
     Say("driver: no button " + text);
 }
 
-// The player's own number in a match, and honest ratings against it.
-const NumberRecord PlayerSecret = ParseNumber("5079");
+// The player's own number in a match, and honest ratings against it. As
+// the player's guesses never find the computer's number by chance, the
+// computer's first guess never finds the player's: a player who has told
+// nothing yet may hold another number, and no scenario counts on the
+// computer winning at its first guess (a random candidate, 1 in 4536).
+NumberRecord PlayerSecret = ParseNumber("5079");
+int answersGiven = 0;
 
 std::string NextGuess(int turn) {
     static const char* guesses[] = {"1234", "5678", "9012", "3456", "7890", "2468", "1357"};
@@ -78,6 +84,7 @@ void EnterGuess(QDialog* dialog, const std::string& digits) {
 }
 
 void AnswerHonestly(QDialog* dialog) {
+    if (answersGiven++ == 0 && State.ComputerGuess.Text == PlayerSecret.Text) PlayerSecret = ParseNumber("5078");
     State.AnswerBulls = CountBulls(State.ComputerGuess, PlayerSecret);
     State.AnswerHits = CountHits(State.ComputerGuess, PlayerSecret);
     dialog->done(QDialog::Accepted);
@@ -169,7 +176,7 @@ public:
         } else if (auto* box = qobject_cast<QMessageBox*>(widget)) {
             Say(QStringLiteral("box %1: %2").arg(box->windowTitle(), box->text()));
             if (Hold(scenario.atBox)) return false;
-            const QString button = scenario.messageBox ? scenario.messageBox(box->windowTitle()) : QStringLiteral("&OK");
+            const QString button = scenario.messageBox ? scenario.messageBox(box->windowTitle()) : Tr(Msg::BoxOk);
             Later([box, button] { ClickButton(box, button); });
         } else if (auto* dialog = qobject_cast<QDialog*>(widget)) {
             if (dialog == GuessDlg) {
@@ -199,8 +206,9 @@ void Trigger(QAction* action) {
 }
 void StartMatch() { Later([] { Trigger(Form1->StartGame1); }); }
 void CloseWindow() { Form1->close(); }
-QString Yes(const QString& title) { return title == QLatin1String("Confirm") ? QStringLiteral("&Yes") : QStringLiteral("&OK"); }
-QString No(const QString& title) { return title == QLatin1String("Confirm") ? QStringLiteral("&No") : QStringLiteral("&OK"); }
+// The buttons as the player's language writes them.
+QString Yes(const QString& title) { return title == Tr(Msg::ConfirmTitle) ? Tr(Msg::Yes) : Tr(Msg::BoxOk); }
+QString No(const QString& title) { return title == Tr(Msg::ConfirmTitle) ? Tr(Msg::No) : Tr(Msg::BoxOk); }
 
 // Reads commands from standard input without busy waiting.
 void ListenToStdin() {
@@ -252,7 +260,7 @@ void ShowForPicture(const QString& window) {
         });
     } else if (window == "message-box") {
         scenario.atBox = ready;
-        Later([] { Ui().ShowMessage("Computer Guess Is:5079"); });
+        Later([] { Ui().ShowMessage(Text(Msg::ComputerGuessIs, {"5079"})); });
     } else {
         QDialog* dialog = window == "options" ? static_cast<QDialog*>(OpDialog)
                           : window == "statistics" ? static_cast<QDialog*>(StatBox)

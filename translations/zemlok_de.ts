@@ -1,0 +1,602 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de" sourcelanguage="en">
+<context>
+    <name>About</name>
+    <message>
+        <source>Zemlok Ver %1</source>
+        <comment>The about box&apos;s title; %1 is the version.</comment>
+        <translation>Zemlok Version %1</translation>
+    </message>
+    <message>
+        <source>Zemlok: Bulls and Hits</source>
+        <comment>About box, line 1 of 7; short lines (about 22 characters).</comment>
+        <translation>Zemlok: Bullen und Kühe</translation>
+    </message>
+    <message>
+        <source>on the Linux desktop.</source>
+        <comment>About box, line 2 of 7.</comment>
+        <translation>auf dem Linux-Desktop.</translation>
+    </message>
+    <message>
+        <source>How to play: the Help</source>
+        <comment>About box, line 3 of 7.</comment>
+        <translation>Spielregeln: im Menü</translation>
+    </message>
+    <message>
+        <source>menu, or man zemlok.</source>
+        <comment>About box, line 4 of 7; &quot;man zemlok&quot; is a command.</comment>
+        <translation>Hilfe, oder man zemlok.</translation>
+    </message>
+    <message>
+        <source>Problems are reported</source>
+        <comment>About box, line 5 of 7.</comment>
+        <translation>Fehler meldest du dort,</translation>
+    </message>
+    <message>
+        <source>where you got Zemlok.</source>
+        <comment>About box, line 6 of 7.</comment>
+        <translation>woher du Zemlok hast.</translation>
+    </message>
+    <message>
+        <source>Licence: MIT.</source>
+        <comment>About box, line 7 of 7.</comment>
+        <translation>Lizenz: MIT.</translation>
+    </message>
+    <message>
+        <source>Bull&apos;s-eye and number tiles</source>
+        <comment>Screen reader: the about box&apos;s picture.</comment>
+        <translation>Zielscheibe und Zahlenplättchen</translation>
+    </message>
+    <message>
+        <source>A dart in a bull&apos;s-eye above four number tiles: two Bulls and one Hit</source>
+        <comment>Screen reader.</comment>
+        <translation>Ein Pfeil im Schwarzen einer Zielscheibe über vier Zahlenplättchen: zwei Bullen und eine Kuh</translation>
+    </message>
+    <message>
+        <source>Copyright (c) 2026 Zemlok developers</source>
+        <comment>The about box&apos;s copyright line.</comment>
+        <translation>Copyright (c) 2026 Zemlok-Entwickler</translation>
+    </message>
+    <message>
+        <source>About Zemlok</source>
+        <comment>Screen reader: the name of the about text.</comment>
+        <translation>Über Zemlok</translation>
+    </message>
+    <message>
+        <source>Who made the program and how to reach them</source>
+        <comment>Screen reader.</comment>
+        <translation>Wer das Programm gemacht hat und wie man sie erreicht</translation>
+    </message>
+</context>
+<context>
+    <name>AnswerDialog</name>
+    <message>
+        <source>Dialog</source>
+        <comment>The answer dialog&apos;s title before it first opens.</comment>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Bulls</source>
+        <comment>Group: how many Bulls the computer&apos;s guess has.</comment>
+        <translation>Bullen</translation>
+    </message>
+    <message>
+        <source>Hits</source>
+        <comment>Group: how many Hits the computer&apos;s guess has.</comment>
+        <translation>Kühe</translation>
+    </message>
+    <message>
+        <source>Comp Guess:%1</source>
+        <comment>The answer dialog&apos;s title; %1 is the computer&apos;s four-digit guess.</comment>
+        <translation>PC-Tipp:%1</translation>
+    </message>
+    <message>
+        <source>Bulls:%1</source>
+        <comment>Screen reader: the Bulls chosen; %1 a digit.</comment>
+        <translation>Bullen:%1</translation>
+    </message>
+    <message>
+        <source>Hits:%1</source>
+        <comment>Screen reader: the Hits chosen; %1 a digit.</comment>
+        <translation>Kühe:%1</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>Screen reader: %1 the Bulls, %2 the Hits chosen.</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Refused: Bulls:%1 with Hits:%2 cannot be.</source>
+        <comment>Screen reader; %1 and %2 are digits.</comment>
+        <translation>Abgelehnt: Bullen:%1 mit Kühe:%2 geht nicht.</translation>
+    </message>
+    <message>
+        <source>Refused: Hits:%1 with Bulls:%2 cannot be.</source>
+        <comment>Screen reader; %1 and %2 are digits.</comment>
+        <translation>Abgelehnt: Kühe:%1 mit Bullen:%2 geht nicht.</translation>
+    </message>
+    <message>
+        <source>Refused: %1 is more than 4.</source>
+        <comment>Screen reader; %1 is a digit.</comment>
+        <translation>Abgelehnt: %1 ist mehr als 4.</translation>
+    </message>
+    <message>
+        <source>Refused: Bulls and Hits are chosen.</source>
+        <comment>Screen reader.</comment>
+        <translation>Abgelehnt: Bullen und Kühe sind gewählt.</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>Screen reader: %1 a refusal, %2 the rating chosen.</comment>
+        <translation>%1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>Buttons</name>
+    <message>
+        <source>OK</source>
+        <comment>Every dialog&apos;s OK button.</comment>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <comment>Every dialog&apos;s Cancel button.</comment>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>Game</name>
+    <message>
+        <source>Turn Number:%1</source>
+        <comment>The main window&apos;s turn caption; %1 is the turn&apos;s number.</comment>
+        <translation>Runde:%1</translation>
+    </message>
+    <message>
+        <source>Thinking</source>
+        <comment>Shown while the computer thinks about its guess.</comment>
+        <translation>Überlege</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <comment>How much of its thinking the computer has done; %1 is a whole number.</comment>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>%1 Hits:%2 Bulls:%3</source>
+        <comment>One line of the guess history: %1 the four-digit guess, %2 its Hits, %3 its Bulls.</comment>
+        <translation>%1 Kühe:%2 Bullen:%3</translation>
+    </message>
+    <message numerus="yes">
+        <source>That&apos;s It! You Won in %n Turns!</source>
+        <comment>The solo game is solved; %n is the number of turns.</comment>
+        <translation>
+            <numerusform>Geschafft! Du hast in %n Runde gewonnen!</numerusform>
+            <numerusform>Geschafft! Du hast in %n Runden gewonnen!</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>You Didn&apos;t Win Yet!!!</source>
+        <comment>The computer has found the player&apos;s number first.</comment>
+        <translation>Du hast noch nicht gewonnen!!!</translation>
+    </message>
+    <message>
+        <source>You have one Chance to make it a Tie!</source>
+        <comment>The computer has found the player&apos;s number; the player has one more turn.</comment>
+        <translation>Du hast eine Chance auf ein Unentschieden!</translation>
+    </message>
+    <message>
+        <source>You Won!</source>
+        <comment>The end of a match.</comment>
+        <translation>Du hast gewonnen!</translation>
+    </message>
+    <message>
+        <source>You LOST!</source>
+        <comment>The end of a match.</comment>
+        <translation>Du hast VERLOREN!</translation>
+    </message>
+    <message>
+        <source>My Number Was:%1</source>
+        <comment>After a lost match; %1 is the computer&apos;s four-digit number.</comment>
+        <translation>Meine Zahl war:%1</translation>
+    </message>
+    <message>
+        <source>It&apos;s A Tie!</source>
+        <comment>The end of a match.</comment>
+        <translation>Unentschieden!</translation>
+    </message>
+    <message>
+        <source>Computer Guess Is:%1</source>
+        <comment>%1 is the computer&apos;s four-digit guess.</comment>
+        <translation>Tipp des Computers:%1</translation>
+    </message>
+    <message>
+        <source>Liar!!!!!!</source>
+        <comment>The player&apos;s answers contradict each other.</comment>
+        <translation>Lügner!!!!!!</translation>
+    </message>
+    <message>
+        <source>Anyway,My Number was:%1</source>
+        <comment>After &quot;Liar&quot;; %1 is the computer&apos;s four-digit number.</comment>
+        <translation>Meine Zahl war übrigens:%1</translation>
+    </message>
+</context>
+<context>
+    <name>GuessDialog</name>
+    <message>
+        <source>Your Guess</source>
+        <comment>The guess dialog&apos;s title before it opens.</comment>
+        <translation>Dein Tipp</translation>
+    </message>
+    <message>
+        <source>First Number</source>
+        <comment>Row of the guess dialog: the first digit.</comment>
+        <translation>Erste Ziffer</translation>
+    </message>
+    <message>
+        <source>Second Number</source>
+        <comment>Row of the guess dialog: the second digit.</comment>
+        <translation>Zweite Ziffer</translation>
+    </message>
+    <message>
+        <source>Third Number</source>
+        <comment>Row of the guess dialog: the third digit.</comment>
+        <translation>Dritte Ziffer</translation>
+    </message>
+    <message>
+        <source>Fourth Number</source>
+        <comment>Row of the guess dialog: the fourth digit.</comment>
+        <translation>Vierte Ziffer</translation>
+    </message>
+    <message>
+        <source>Your Guess:%1</source>
+        <comment>The guess dialog&apos;s title: %1 the guess so far, X for a digit not chosen (XXXX, 12XX).</comment>
+        <translation>Dein Tipp:%1</translation>
+    </message>
+    <message>
+        <source>Refused: %1 is in the guess already.</source>
+        <comment>Screen reader: %1 is a digit.</comment>
+        <translation>Abgelehnt: %1 ist schon im Tipp.</translation>
+    </message>
+    <message>
+        <source>Refused: the guess is complete.</source>
+        <comment>Screen reader.</comment>
+        <translation>Abgelehnt: Der Tipp ist vollständig.</translation>
+    </message>
+    <message>
+        <source>Refused: a guess cannot start with 0.</source>
+        <comment>Screen reader.</comment>
+        <translation>Abgelehnt: Ein Tipp kann nicht mit 0 beginnen.</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>Screen reader: %1 a refusal, %2 the guess so far.</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 is not complete: no guess was made.</source>
+        <comment>Screen reader, after OK on an incomplete guess: %1 is the dialog&apos;s title (Your Guess:12XX).</comment>
+        <translation>%1 ist nicht vollständig: Es wurde kein Tipp abgegeben.</translation>
+    </message>
+</context>
+<context>
+    <name>Help</name>
+    <message>
+        <source>Help</source>
+        <comment>Title of the help&apos;s message boxes.</comment>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <comment>The help window&apos;s button; accelerator unique in the window.</comment>
+        <translation>&amp;Inhalt</translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <comment>The help window&apos;s button; accelerator unique in the window.</comment>
+        <translation>&amp;Zurück</translation>
+    </message>
+    <message>
+        <source>This topic is too long to be shown whole; the rest of it is left out.</source>
+        <comment>At the end of a topic that was cut short.</comment>
+        <translation>Dieses Thema ist zu lang, um ganz gezeigt zu werden; der Rest wird ausgelassen.</translation>
+    </message>
+    <message>
+        <source>The topic &quot;%1&quot; does not exist in %2.</source>
+        <comment>%1 a topic&apos;s name, %2 the help file&apos;s name.</comment>
+        <translation>Das Thema „%1“ gibt es in %2 nicht.</translation>
+    </message>
+    <message>
+        <source>Cannot find or open the help file %1.</source>
+        <comment>%1 the help file&apos;s name.</comment>
+        <translation>Die Hilfedatei %1 lässt sich nicht finden oder öffnen.</translation>
+    </message>
+    <message>
+        <source>The help file %1 is too large to be opened.</source>
+        <comment>%1 the help file&apos;s name.</comment>
+        <translation>Die Hilfedatei %1 ist zu groß, um geöffnet zu werden.</translation>
+    </message>
+    <message>
+        <source>%1 is not a valid help file.</source>
+        <comment>%1 the help file&apos;s name.</comment>
+        <translation>%1 ist keine gültige Hilfedatei.</translation>
+    </message>
+    <message>
+        <source>Unknown help macro: %1</source>
+        <comment>%1 the macro as written.</comment>
+        <translation>Unbekanntes Hilfemakro: %1</translation>
+    </message>
+    <message>
+        <source>No help file is open.</source>
+        <translation>Es ist keine Hilfedatei geöffnet.</translation>
+    </message>
+</context>
+<context>
+    <name>Layout</name>
+    <message>
+        <source>LTR</source>
+        <comment>Translate as RTL in a right-to-left language, else leave LTR: the windows are mirrored then.</comment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Zemlok</source>
+        <comment>The main window&apos;s title: the program&apos;s name.</comment>
+        <translation>Zemlok</translation>
+    </message>
+    <message>
+        <source>&amp;Game</source>
+        <comment>Menu; &amp; marks the accelerator, unique in the menu bar.</comment>
+        <translation>&amp;Spiel</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <comment>Menu; &amp; marks the accelerator, unique in the menu bar.</comment>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;Start Game</source>
+        <comment>Item of the Game menu; accelerator unique in that menu.</comment>
+        <translation>&amp;Neues Spiel</translation>
+    </message>
+    <message>
+        <source>S&amp;tatistics</source>
+        <comment>Item of the Game menu; accelerator unique in that menu.</comment>
+        <translation>S&amp;tatistik</translation>
+    </message>
+    <message>
+        <source>&amp;Options...</source>
+        <comment>Item of the Game menu; accelerator unique in that menu.</comment>
+        <translation>&amp;Optionen...</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <comment>Item of the Game menu; accelerator unique in that menu.</comment>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <comment>Item of the Help menu; accelerator unique in that menu.</comment>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;About Zemlok</source>
+        <comment>Item of the Help menu; accelerator unique in that menu.</comment>
+        <translation>&amp;Über Zemlok</translation>
+    </message>
+    <message>
+        <source>Label1</source>
+        <comment>The turn caption before the first game shows it.</comment>
+        <translation>Label1</translation>
+    </message>
+    <message>
+        <source>The turn of the game</source>
+        <comment>Screen reader: what the turn caption is.</comment>
+        <translation>Die Runde des Spiels</translation>
+    </message>
+    <message>
+        <source>Bull&apos;s-eye</source>
+        <comment>Screen reader: the name of the main window&apos;s picture.</comment>
+        <translation>Zielscheibe</translation>
+    </message>
+    <message>
+        <source>The program&apos;s picture: a dart in a bull&apos;s-eye</source>
+        <comment>Screen reader.</comment>
+        <translation>Das Bild des Programms: ein Pfeil im Schwarzen einer Zielscheibe</translation>
+    </message>
+    <message>
+        <source>Guess history</source>
+        <comment>Screen reader: the name of the history box.</comment>
+        <translation>Bisherige Tipps</translation>
+    </message>
+    <message>
+        <source>Your guesses in this game, one a line, each with its Hits and Bulls</source>
+        <comment>Screen reader.</comment>
+        <translation>Deine Tipps in diesem Spiel, einer je Zeile, jeder mit seinen Kühen und Bullen</translation>
+    </message>
+    <message>
+        <source>Enter Guess</source>
+        <comment>The main window&apos;s button.</comment>
+        <translation>Tipp eingeben</translation>
+    </message>
+    <message>
+        <source>Label3</source>
+        <comment>The progress caption before the computer first thinks.</comment>
+        <translation>Label3</translation>
+    </message>
+    <message>
+        <source>How much of its thinking the computer has done</source>
+        <comment>Screen reader.</comment>
+        <translation>Wie weit der Computer mit dem Überlegen ist</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>Screen reader, on Enter Guess: %1 a note, %2 the turn caption.</comment>
+        <translation>%1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>MessageBox</name>
+    <message>
+        <source>&amp;OK</source>
+        <comment>A message box&apos;s button.</comment>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <comment>Title of the Exit confirmation.</comment>
+        <translation>Bestätigen</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <comment>Screen reader: the confirmation&apos;s icon.</comment>
+        <translation>Frage</translation>
+    </message>
+    <message>
+        <source>Really Quit?</source>
+        <comment>The Exit confirmation.</comment>
+        <translation>Wirklich beenden?</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <comment>The confirmation&apos;s button; accelerator unique in the box.</comment>
+        <translation>&amp;Ja</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <comment>The confirmation&apos;s button; accelerator unique in the box.</comment>
+        <translation>&amp;Nein</translation>
+    </message>
+</context>
+<context>
+    <name>Options</name>
+    <message>
+        <source>Options</source>
+        <comment>The options dialog&apos;s title.</comment>
+        <translation>Optionen</translation>
+    </message>
+    <message>
+        <source>Computer Opponent</source>
+        <comment>Check box: a match against the computer, else the solo game.</comment>
+        <translation>Computergegner</translation>
+    </message>
+    <message>
+        <source>Analyze</source>
+        <comment>Check box.</comment>
+        <translation>Analysieren</translation>
+    </message>
+    <message>
+        <source>Computer Type</source>
+        <comment>Group of three choices.</comment>
+        <translation>Spielstärke</translation>
+    </message>
+    <message>
+        <source>Master</source>
+        <comment>Computer Type.</comment>
+        <translation>Meister</translation>
+    </message>
+    <message>
+        <source>Deep Thought</source>
+        <comment>Computer Type.</comment>
+        <translation>Deep Thought</translation>
+    </message>
+    <message>
+        <source>Order</source>
+        <comment>Group: who starts each match.</comment>
+        <translation>Reihenfolge</translation>
+    </message>
+    <message>
+        <source>Player Starts</source>
+        <comment>Order.</comment>
+        <translation>Spieler beginnt</translation>
+    </message>
+    <message>
+        <source>Computer Starts</source>
+        <comment>Order.</comment>
+        <translation>Computer beginnt</translation>
+    </message>
+    <message>
+        <source>Random</source>
+        <comment>Order.</comment>
+        <translation>Zufällig</translation>
+    </message>
+    <message>
+        <source>Alternating</source>
+        <comment>Order.</comment>
+        <translation>Abwechselnd</translation>
+    </message>
+    <message>
+        <source>Beginner </source>
+        <comment>Computer Type. (The English text ends with a space; a translation need not.)</comment>
+        <translation>Anfänger</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>cannot start: %1</source>
+        <comment>On the terminal, after the program&apos;s name; %1 one of the reasons below.</comment>
+        <translation>kann nicht starten: %1</translation>
+    </message>
+    <message>
+        <source>unknown error</source>
+        <comment>A reason for &quot;cannot start&quot;.</comment>
+        <translation>unbekannter Fehler</translation>
+    </message>
+    <message>
+        <source>no display could be opened</source>
+        <comment>A reason for &quot;cannot start&quot;.</comment>
+        <translation>keine Anzeige ließ sich öffnen</translation>
+    </message>
+    <message>
+        <source>no such platform plugin &quot;%1&quot;</source>
+        <comment>A reason for &quot;cannot start&quot;; %1 a Qt plugin&apos;s name.</comment>
+        <translation>kein Plattform-Plugin „%1“</translation>
+    </message>
+    <message>
+        <source>%1 (available: %2)</source>
+        <comment>%1 the line above, %2 the plugins&apos; names.</comment>
+        <translation>%1 (vorhanden: %2)</translation>
+    </message>
+    <message>
+        <source>the platform plugin &quot;%1&quot; could not be started</source>
+        <comment>A reason for &quot;cannot start&quot;; %1 a Qt plugin&apos;s name.</comment>
+        <translation>das Plattform-Plugin „%1“ ließ sich nicht starten</translation>
+    </message>
+</context>
+<context>
+    <name>Statistics</name>
+    <message>
+        <source>Statistics</source>
+        <comment>The statistics box&apos;s title.</comment>
+        <translation>Statistik</translation>
+    </message>
+    <message>
+        <source>Wins:%1</source>
+        <comment>Matches won; %1 a whole number.</comment>
+        <translation>Siege:%1</translation>
+    </message>
+    <message>
+        <source>Losses:%1</source>
+        <comment>Matches lost; %1 a whole number.</comment>
+        <translation>Niederlagen:%1</translation>
+    </message>
+    <message>
+        <source>Ties:%1</source>
+        <comment>Matches tied; %1 a whole number.</comment>
+        <translation>Unentschieden:%1</translation>
+    </message>
+    <message>
+        <source>Games:%1</source>
+        <comment>Solo games finished; %1 a whole number.</comment>
+        <translation>Spiele:%1</translation>
+    </message>
+    <message>
+        <source>Average:%1</source>
+        <comment>Average turns of the solo games; %1 a decimal number.</comment>
+        <translation>Durchschnitt:%1</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,602 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es" sourcelanguage="en">
+<context>
+    <name>About</name>
+    <message>
+        <source>Zemlok Ver %1</source>
+        <comment>The about box&apos;s title; %1 is the version.</comment>
+        <translation>Zemlok versión %1</translation>
+    </message>
+    <message>
+        <source>Zemlok: Bulls and Hits</source>
+        <comment>About box, line 1 of 7; short lines (about 22 characters).</comment>
+        <translation>Zemlok: Picas y fijas</translation>
+    </message>
+    <message>
+        <source>on the Linux desktop.</source>
+        <comment>About box, line 2 of 7.</comment>
+        <translation>en el escritorio Linux.</translation>
+    </message>
+    <message>
+        <source>How to play: the Help</source>
+        <comment>About box, line 3 of 7.</comment>
+        <translation>Cómo jugar: el menú</translation>
+    </message>
+    <message>
+        <source>menu, or man zemlok.</source>
+        <comment>About box, line 4 of 7; &quot;man zemlok&quot; is a command.</comment>
+        <translation>Ayuda, o man zemlok.</translation>
+    </message>
+    <message>
+        <source>Problems are reported</source>
+        <comment>About box, line 5 of 7.</comment>
+        <translation>Avisa de los problemas</translation>
+    </message>
+    <message>
+        <source>where you got Zemlok.</source>
+        <comment>About box, line 6 of 7.</comment>
+        <translation>donde obtuviste Zemlok.</translation>
+    </message>
+    <message>
+        <source>Licence: MIT.</source>
+        <comment>About box, line 7 of 7.</comment>
+        <translation>Licencia: MIT.</translation>
+    </message>
+    <message>
+        <source>Bull&apos;s-eye and number tiles</source>
+        <comment>Screen reader: the about box&apos;s picture.</comment>
+        <translation>Diana y fichas de números</translation>
+    </message>
+    <message>
+        <source>A dart in a bull&apos;s-eye above four number tiles: two Bulls and one Hit</source>
+        <comment>Screen reader.</comment>
+        <translation>Un dardo en una diana sobre cuatro fichas de números: dos fijas y una pica</translation>
+    </message>
+    <message>
+        <source>Copyright (c) 2026 Zemlok developers</source>
+        <comment>The about box&apos;s copyright line.</comment>
+        <translation>Copyright (c) 2026 autores de Zemlok</translation>
+    </message>
+    <message>
+        <source>About Zemlok</source>
+        <comment>Screen reader: the name of the about text.</comment>
+        <translation>Acerca de Zemlok</translation>
+    </message>
+    <message>
+        <source>Who made the program and how to reach them</source>
+        <comment>Screen reader.</comment>
+        <translation>Quién hizo el programa y cómo contactar con ellos</translation>
+    </message>
+</context>
+<context>
+    <name>AnswerDialog</name>
+    <message>
+        <source>Dialog</source>
+        <comment>The answer dialog&apos;s title before it first opens.</comment>
+        <translation>Diálogo</translation>
+    </message>
+    <message>
+        <source>Bulls</source>
+        <comment>Group: how many Bulls the computer&apos;s guess has.</comment>
+        <translation>Fijas</translation>
+    </message>
+    <message>
+        <source>Hits</source>
+        <comment>Group: how many Hits the computer&apos;s guess has.</comment>
+        <translation>Picas</translation>
+    </message>
+    <message>
+        <source>Comp Guess:%1</source>
+        <comment>The answer dialog&apos;s title; %1 is the computer&apos;s four-digit guess.</comment>
+        <translation>Intento de la máquina:%1</translation>
+    </message>
+    <message>
+        <source>Bulls:%1</source>
+        <comment>Screen reader: the Bulls chosen; %1 a digit.</comment>
+        <translation>Fijas:%1</translation>
+    </message>
+    <message>
+        <source>Hits:%1</source>
+        <comment>Screen reader: the Hits chosen; %1 a digit.</comment>
+        <translation>Picas:%1</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>Screen reader: %1 the Bulls, %2 the Hits chosen.</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Refused: Bulls:%1 with Hits:%2 cannot be.</source>
+        <comment>Screen reader; %1 and %2 are digits.</comment>
+        <translation>Rechazado: Fijas:%1 con Picas:%2 es imposible.</translation>
+    </message>
+    <message>
+        <source>Refused: Hits:%1 with Bulls:%2 cannot be.</source>
+        <comment>Screen reader; %1 and %2 are digits.</comment>
+        <translation>Rechazado: Picas:%1 con Fijas:%2 es imposible.</translation>
+    </message>
+    <message>
+        <source>Refused: %1 is more than 4.</source>
+        <comment>Screen reader; %1 is a digit.</comment>
+        <translation>Rechazado: %1 es más de 4.</translation>
+    </message>
+    <message>
+        <source>Refused: Bulls and Hits are chosen.</source>
+        <comment>Screen reader.</comment>
+        <translation>Rechazado: las fijas y las picas ya están elegidas.</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>Screen reader: %1 a refusal, %2 the rating chosen.</comment>
+        <translation>%1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>Buttons</name>
+    <message>
+        <source>OK</source>
+        <comment>Every dialog&apos;s OK button.</comment>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <comment>Every dialog&apos;s Cancel button.</comment>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>Game</name>
+    <message>
+        <source>Turn Number:%1</source>
+        <comment>The main window&apos;s turn caption; %1 is the turn&apos;s number.</comment>
+        <translation>Turno:%1</translation>
+    </message>
+    <message>
+        <source>Thinking</source>
+        <comment>Shown while the computer thinks about its guess.</comment>
+        <translation>Pensando</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <comment>How much of its thinking the computer has done; %1 is a whole number.</comment>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>%1 Hits:%2 Bulls:%3</source>
+        <comment>One line of the guess history: %1 the four-digit guess, %2 its Hits, %3 its Bulls.</comment>
+        <translation>%1 Picas:%2 Fijas:%3</translation>
+    </message>
+    <message numerus="yes">
+        <source>That&apos;s It! You Won in %n Turns!</source>
+        <comment>The solo game is solved; %n is the number of turns.</comment>
+        <translation>
+            <numerusform>¡Eso es! ¡Has ganado en %n turno!</numerusform>
+            <numerusform>¡Eso es! ¡Has ganado en %n turnos!</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>You Didn&apos;t Win Yet!!!</source>
+        <comment>The computer has found the player&apos;s number first.</comment>
+        <translation>¡¡¡Aún no has ganado!!!</translation>
+    </message>
+    <message>
+        <source>You have one Chance to make it a Tie!</source>
+        <comment>The computer has found the player&apos;s number; the player has one more turn.</comment>
+        <translation>¡Tienes una oportunidad de empatar!</translation>
+    </message>
+    <message>
+        <source>You Won!</source>
+        <comment>The end of a match.</comment>
+        <translation>¡Has ganado!</translation>
+    </message>
+    <message>
+        <source>You LOST!</source>
+        <comment>The end of a match.</comment>
+        <translation>¡Has PERDIDO!</translation>
+    </message>
+    <message>
+        <source>My Number Was:%1</source>
+        <comment>After a lost match; %1 is the computer&apos;s four-digit number.</comment>
+        <translation>Mi número era:%1</translation>
+    </message>
+    <message>
+        <source>It&apos;s A Tie!</source>
+        <comment>The end of a match.</comment>
+        <translation>¡Es un empate!</translation>
+    </message>
+    <message>
+        <source>Computer Guess Is:%1</source>
+        <comment>%1 is the computer&apos;s four-digit guess.</comment>
+        <translation>Intento de la máquina:%1</translation>
+    </message>
+    <message>
+        <source>Liar!!!!!!</source>
+        <comment>The player&apos;s answers contradict each other.</comment>
+        <translation>¡¡¡Mentiroso!!!</translation>
+    </message>
+    <message>
+        <source>Anyway,My Number was:%1</source>
+        <comment>After &quot;Liar&quot;; %1 is the computer&apos;s four-digit number.</comment>
+        <translation>De todos modos, mi número era:%1</translation>
+    </message>
+</context>
+<context>
+    <name>GuessDialog</name>
+    <message>
+        <source>Your Guess</source>
+        <comment>The guess dialog&apos;s title before it opens.</comment>
+        <translation>Tu intento</translation>
+    </message>
+    <message>
+        <source>First Number</source>
+        <comment>Row of the guess dialog: the first digit.</comment>
+        <translation>Primera cifra</translation>
+    </message>
+    <message>
+        <source>Second Number</source>
+        <comment>Row of the guess dialog: the second digit.</comment>
+        <translation>Segunda cifra</translation>
+    </message>
+    <message>
+        <source>Third Number</source>
+        <comment>Row of the guess dialog: the third digit.</comment>
+        <translation>Tercera cifra</translation>
+    </message>
+    <message>
+        <source>Fourth Number</source>
+        <comment>Row of the guess dialog: the fourth digit.</comment>
+        <translation>Cuarta cifra</translation>
+    </message>
+    <message>
+        <source>Your Guess:%1</source>
+        <comment>The guess dialog&apos;s title: %1 the guess so far, X for a digit not chosen (XXXX, 12XX).</comment>
+        <translation>Tu intento:%1</translation>
+    </message>
+    <message>
+        <source>Refused: %1 is in the guess already.</source>
+        <comment>Screen reader: %1 is a digit.</comment>
+        <translation>Rechazado: el %1 ya está en el intento.</translation>
+    </message>
+    <message>
+        <source>Refused: the guess is complete.</source>
+        <comment>Screen reader.</comment>
+        <translation>Rechazado: el intento ya está completo.</translation>
+    </message>
+    <message>
+        <source>Refused: a guess cannot start with 0.</source>
+        <comment>Screen reader.</comment>
+        <translation>Rechazado: un intento no puede empezar por 0.</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>Screen reader: %1 a refusal, %2 the guess so far.</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 is not complete: no guess was made.</source>
+        <comment>Screen reader, after OK on an incomplete guess: %1 is the dialog&apos;s title (Your Guess:12XX).</comment>
+        <translation>%1 no está completo: no se ha hecho ningún intento.</translation>
+    </message>
+</context>
+<context>
+    <name>Help</name>
+    <message>
+        <source>Help</source>
+        <comment>Title of the help&apos;s message boxes.</comment>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <comment>The help window&apos;s button; accelerator unique in the window.</comment>
+        <translation>Í&amp;ndice</translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <comment>The help window&apos;s button; accelerator unique in the window.</comment>
+        <translation>&amp;Atrás</translation>
+    </message>
+    <message>
+        <source>This topic is too long to be shown whole; the rest of it is left out.</source>
+        <comment>At the end of a topic that was cut short.</comment>
+        <translation>Este tema es demasiado largo para mostrarlo entero; el resto se omite.</translation>
+    </message>
+    <message>
+        <source>The topic &quot;%1&quot; does not exist in %2.</source>
+        <comment>%1 a topic&apos;s name, %2 the help file&apos;s name.</comment>
+        <translation>El tema «%1» no existe en %2.</translation>
+    </message>
+    <message>
+        <source>Cannot find or open the help file %1.</source>
+        <comment>%1 the help file&apos;s name.</comment>
+        <translation>No se puede encontrar o abrir el archivo de ayuda %1.</translation>
+    </message>
+    <message>
+        <source>The help file %1 is too large to be opened.</source>
+        <comment>%1 the help file&apos;s name.</comment>
+        <translation>El archivo de ayuda %1 es demasiado grande para abrirlo.</translation>
+    </message>
+    <message>
+        <source>%1 is not a valid help file.</source>
+        <comment>%1 the help file&apos;s name.</comment>
+        <translation>%1 no es un archivo de ayuda válido.</translation>
+    </message>
+    <message>
+        <source>Unknown help macro: %1</source>
+        <comment>%1 the macro as written.</comment>
+        <translation>Macro de ayuda desconocida: %1</translation>
+    </message>
+    <message>
+        <source>No help file is open.</source>
+        <translation>No hay ningún archivo de ayuda abierto.</translation>
+    </message>
+</context>
+<context>
+    <name>Layout</name>
+    <message>
+        <source>LTR</source>
+        <comment>Translate as RTL in a right-to-left language, else leave LTR: the windows are mirrored then.</comment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Zemlok</source>
+        <comment>The main window&apos;s title: the program&apos;s name.</comment>
+        <translation>Zemlok</translation>
+    </message>
+    <message>
+        <source>&amp;Game</source>
+        <comment>Menu; &amp; marks the accelerator, unique in the menu bar.</comment>
+        <translation>&amp;Partida</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <comment>Menu; &amp; marks the accelerator, unique in the menu bar.</comment>
+        <translation>A&amp;yuda</translation>
+    </message>
+    <message>
+        <source>&amp;Start Game</source>
+        <comment>Item of the Game menu; accelerator unique in that menu.</comment>
+        <translation>&amp;Empezar partida</translation>
+    </message>
+    <message>
+        <source>S&amp;tatistics</source>
+        <comment>Item of the Game menu; accelerator unique in that menu.</comment>
+        <translation>Es&amp;tadísticas</translation>
+    </message>
+    <message>
+        <source>&amp;Options...</source>
+        <comment>Item of the Game menu; accelerator unique in that menu.</comment>
+        <translation>&amp;Opciones...</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <comment>Item of the Game menu; accelerator unique in that menu.</comment>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <comment>Item of the Help menu; accelerator unique in that menu.</comment>
+        <translation>A&amp;yuda</translation>
+    </message>
+    <message>
+        <source>&amp;About Zemlok</source>
+        <comment>Item of the Help menu; accelerator unique in that menu.</comment>
+        <translation>&amp;Acerca de Zemlok</translation>
+    </message>
+    <message>
+        <source>Label1</source>
+        <comment>The turn caption before the first game shows it.</comment>
+        <translation>Label1</translation>
+    </message>
+    <message>
+        <source>The turn of the game</source>
+        <comment>Screen reader: what the turn caption is.</comment>
+        <translation>El turno de la partida</translation>
+    </message>
+    <message>
+        <source>Bull&apos;s-eye</source>
+        <comment>Screen reader: the name of the main window&apos;s picture.</comment>
+        <translation>Diana</translation>
+    </message>
+    <message>
+        <source>The program&apos;s picture: a dart in a bull&apos;s-eye</source>
+        <comment>Screen reader.</comment>
+        <translation>La imagen del programa: un dardo en una diana</translation>
+    </message>
+    <message>
+        <source>Guess history</source>
+        <comment>Screen reader: the name of the history box.</comment>
+        <translation>Historial de intentos</translation>
+    </message>
+    <message>
+        <source>Your guesses in this game, one a line, each with its Hits and Bulls</source>
+        <comment>Screen reader.</comment>
+        <translation>Tus intentos en esta partida, uno por línea, cada uno con sus picas y fijas</translation>
+    </message>
+    <message>
+        <source>Enter Guess</source>
+        <comment>The main window&apos;s button.</comment>
+        <translation>Hacer intento</translation>
+    </message>
+    <message>
+        <source>Label3</source>
+        <comment>The progress caption before the computer first thinks.</comment>
+        <translation>Label3</translation>
+    </message>
+    <message>
+        <source>How much of its thinking the computer has done</source>
+        <comment>Screen reader.</comment>
+        <translation>Cuánto ha pensado ya la máquina</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>Screen reader, on Enter Guess: %1 a note, %2 the turn caption.</comment>
+        <translation>%1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>MessageBox</name>
+    <message>
+        <source>&amp;OK</source>
+        <comment>A message box&apos;s button.</comment>
+        <translation>&amp;Aceptar</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <comment>Title of the Exit confirmation.</comment>
+        <translation>Confirmar</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <comment>Screen reader: the confirmation&apos;s icon.</comment>
+        <translation>Pregunta</translation>
+    </message>
+    <message>
+        <source>Really Quit?</source>
+        <comment>The Exit confirmation.</comment>
+        <translation>¿Salir de verdad?</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <comment>The confirmation&apos;s button; accelerator unique in the box.</comment>
+        <translation>&amp;Sí</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <comment>The confirmation&apos;s button; accelerator unique in the box.</comment>
+        <translation>&amp;No</translation>
+    </message>
+</context>
+<context>
+    <name>Options</name>
+    <message>
+        <source>Options</source>
+        <comment>The options dialog&apos;s title.</comment>
+        <translation>Opciones</translation>
+    </message>
+    <message>
+        <source>Computer Opponent</source>
+        <comment>Check box: a match against the computer, else the solo game.</comment>
+        <translation>Contra la máquina</translation>
+    </message>
+    <message>
+        <source>Analyze</source>
+        <comment>Check box.</comment>
+        <translation>Analizar</translation>
+    </message>
+    <message>
+        <source>Computer Type</source>
+        <comment>Group of three choices.</comment>
+        <translation>Nivel de juego</translation>
+    </message>
+    <message>
+        <source>Master</source>
+        <comment>Computer Type.</comment>
+        <translation>Maestro</translation>
+    </message>
+    <message>
+        <source>Deep Thought</source>
+        <comment>Computer Type.</comment>
+        <translation>Deep Thought</translation>
+    </message>
+    <message>
+        <source>Order</source>
+        <comment>Group: who starts each match.</comment>
+        <translation>Orden</translation>
+    </message>
+    <message>
+        <source>Player Starts</source>
+        <comment>Order.</comment>
+        <translation>Empieza el jugador</translation>
+    </message>
+    <message>
+        <source>Computer Starts</source>
+        <comment>Order.</comment>
+        <translation>Empieza la máquina</translation>
+    </message>
+    <message>
+        <source>Random</source>
+        <comment>Order.</comment>
+        <translation>Al azar</translation>
+    </message>
+    <message>
+        <source>Alternating</source>
+        <comment>Order.</comment>
+        <translation>Alternando</translation>
+    </message>
+    <message>
+        <source>Beginner </source>
+        <comment>Computer Type. (The English text ends with a space; a translation need not.)</comment>
+        <translation>Principiante</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>cannot start: %1</source>
+        <comment>On the terminal, after the program&apos;s name; %1 one of the reasons below.</comment>
+        <translation>no se puede iniciar: %1</translation>
+    </message>
+    <message>
+        <source>unknown error</source>
+        <comment>A reason for &quot;cannot start&quot;.</comment>
+        <translation>error desconocido</translation>
+    </message>
+    <message>
+        <source>no display could be opened</source>
+        <comment>A reason for &quot;cannot start&quot;.</comment>
+        <translation>no se pudo abrir ninguna pantalla</translation>
+    </message>
+    <message>
+        <source>no such platform plugin &quot;%1&quot;</source>
+        <comment>A reason for &quot;cannot start&quot;; %1 a Qt plugin&apos;s name.</comment>
+        <translation>no existe el complemento de plataforma «%1»</translation>
+    </message>
+    <message>
+        <source>%1 (available: %2)</source>
+        <comment>%1 the line above, %2 the plugins&apos; names.</comment>
+        <translation>%1 (disponibles: %2)</translation>
+    </message>
+    <message>
+        <source>the platform plugin &quot;%1&quot; could not be started</source>
+        <comment>A reason for &quot;cannot start&quot;; %1 a Qt plugin&apos;s name.</comment>
+        <translation>no se pudo iniciar el complemento de plataforma «%1»</translation>
+    </message>
+</context>
+<context>
+    <name>Statistics</name>
+    <message>
+        <source>Statistics</source>
+        <comment>The statistics box&apos;s title.</comment>
+        <translation>Estadísticas</translation>
+    </message>
+    <message>
+        <source>Wins:%1</source>
+        <comment>Matches won; %1 a whole number.</comment>
+        <translation>Victorias:%1</translation>
+    </message>
+    <message>
+        <source>Losses:%1</source>
+        <comment>Matches lost; %1 a whole number.</comment>
+        <translation>Derrotas:%1</translation>
+    </message>
+    <message>
+        <source>Ties:%1</source>
+        <comment>Matches tied; %1 a whole number.</comment>
+        <translation>Empates:%1</translation>
+    </message>
+    <message>
+        <source>Games:%1</source>
+        <comment>Solo games finished; %1 a whole number.</comment>
+        <translation>Partidas:%1</translation>
+    </message>
+    <message>
+        <source>Average:%1</source>
+        <comment>Average turns of the solo games; %1 a decimal number.</comment>
+        <translation>Media:%1</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,602 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr" sourcelanguage="en">
+<context>
+    <name>About</name>
+    <message>
+        <source>Zemlok Ver %1</source>
+        <comment>The about box&apos;s title; %1 is the version.</comment>
+        <translation>Zemlok version %1</translation>
+    </message>
+    <message>
+        <source>Zemlok: Bulls and Hits</source>
+        <comment>About box, line 1 of 7; short lines (about 22 characters).</comment>
+        <translation>Taureaux et vaches,</translation>
+    </message>
+    <message>
+        <source>on the Linux desktop.</source>
+        <comment>About box, line 2 of 7.</comment>
+        <translation>pour le bureau Linux.</translation>
+    </message>
+    <message>
+        <source>How to play: the Help</source>
+        <comment>About box, line 3 of 7.</comment>
+        <translation>Pour jouer : le menu</translation>
+    </message>
+    <message>
+        <source>menu, or man zemlok.</source>
+        <comment>About box, line 4 of 7; &quot;man zemlok&quot; is a command.</comment>
+        <translation>Aide, ou man zemlok.</translation>
+    </message>
+    <message>
+        <source>Problems are reported</source>
+        <comment>About box, line 5 of 7.</comment>
+        <translation>Signalez les problèmes</translation>
+    </message>
+    <message>
+        <source>where you got Zemlok.</source>
+        <comment>About box, line 6 of 7.</comment>
+        <translation>là où vous l’avez eu.</translation>
+    </message>
+    <message>
+        <source>Licence: MIT.</source>
+        <comment>About box, line 7 of 7.</comment>
+        <translation>Licence : MIT.</translation>
+    </message>
+    <message>
+        <source>Bull&apos;s-eye and number tiles</source>
+        <comment>Screen reader: the about box&apos;s picture.</comment>
+        <translation>Cible et plaquettes de chiffres</translation>
+    </message>
+    <message>
+        <source>A dart in a bull&apos;s-eye above four number tiles: two Bulls and one Hit</source>
+        <comment>Screen reader.</comment>
+        <translation>Une fléchette au centre d’une cible, au-dessus de quatre plaquettes de chiffres : deux taureaux et une vache</translation>
+    </message>
+    <message>
+        <source>Copyright (c) 2026 Zemlok developers</source>
+        <comment>The about box&apos;s copyright line.</comment>
+        <translation>Copyright (c) 2026 l’équipe Zemlok</translation>
+    </message>
+    <message>
+        <source>About Zemlok</source>
+        <comment>Screen reader: the name of the about text.</comment>
+        <translation>À propos de Zemlok</translation>
+    </message>
+    <message>
+        <source>Who made the program and how to reach them</source>
+        <comment>Screen reader.</comment>
+        <translation>Qui a fait le programme et comment les joindre</translation>
+    </message>
+</context>
+<context>
+    <name>AnswerDialog</name>
+    <message>
+        <source>Dialog</source>
+        <comment>The answer dialog&apos;s title before it first opens.</comment>
+        <translation>Dialogue</translation>
+    </message>
+    <message>
+        <source>Bulls</source>
+        <comment>Group: how many Bulls the computer&apos;s guess has.</comment>
+        <translation>Taureaux</translation>
+    </message>
+    <message>
+        <source>Hits</source>
+        <comment>Group: how many Hits the computer&apos;s guess has.</comment>
+        <translation>Vaches</translation>
+    </message>
+    <message>
+        <source>Comp Guess:%1</source>
+        <comment>The answer dialog&apos;s title; %1 is the computer&apos;s four-digit guess.</comment>
+        <translation>Essai de l’ordinateur : %1</translation>
+    </message>
+    <message>
+        <source>Bulls:%1</source>
+        <comment>Screen reader: the Bulls chosen; %1 a digit.</comment>
+        <translation>Taureaux : %1</translation>
+    </message>
+    <message>
+        <source>Hits:%1</source>
+        <comment>Screen reader: the Hits chosen; %1 a digit.</comment>
+        <translation>Vaches : %1</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>Screen reader: %1 the Bulls, %2 the Hits chosen.</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Refused: Bulls:%1 with Hits:%2 cannot be.</source>
+        <comment>Screen reader; %1 and %2 are digits.</comment>
+        <translation>Refusé : Taureaux : %1 avec Vaches : %2, c’est impossible.</translation>
+    </message>
+    <message>
+        <source>Refused: Hits:%1 with Bulls:%2 cannot be.</source>
+        <comment>Screen reader; %1 and %2 are digits.</comment>
+        <translation>Refusé : Vaches : %1 avec Taureaux : %2, c’est impossible.</translation>
+    </message>
+    <message>
+        <source>Refused: %1 is more than 4.</source>
+        <comment>Screen reader; %1 is a digit.</comment>
+        <translation>Refusé : %1, c’est plus que 4.</translation>
+    </message>
+    <message>
+        <source>Refused: Bulls and Hits are chosen.</source>
+        <comment>Screen reader.</comment>
+        <translation>Refusé : les taureaux et les vaches sont choisis.</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>Screen reader: %1 a refusal, %2 the rating chosen.</comment>
+        <translation>%1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>Buttons</name>
+    <message>
+        <source>OK</source>
+        <comment>Every dialog&apos;s OK button.</comment>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <comment>Every dialog&apos;s Cancel button.</comment>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>Game</name>
+    <message>
+        <source>Turn Number:%1</source>
+        <comment>The main window&apos;s turn caption; %1 is the turn&apos;s number.</comment>
+        <translation>Tour : %1</translation>
+    </message>
+    <message>
+        <source>Thinking</source>
+        <comment>Shown while the computer thinks about its guess.</comment>
+        <translation>Réflexion</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <comment>How much of its thinking the computer has done; %1 is a whole number.</comment>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>%1 Hits:%2 Bulls:%3</source>
+        <comment>One line of the guess history: %1 the four-digit guess, %2 its Hits, %3 its Bulls.</comment>
+        <translation>%1 Vaches:%2 Taureaux:%3</translation>
+    </message>
+    <message numerus="yes">
+        <source>That&apos;s It! You Won in %n Turns!</source>
+        <comment>The solo game is solved; %n is the number of turns.</comment>
+        <translation>
+            <numerusform>Bravo ! Gagné en %n tour !</numerusform>
+            <numerusform>Bravo ! Gagné en %n tours !</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>You Didn&apos;t Win Yet!!!</source>
+        <comment>The computer has found the player&apos;s number first.</comment>
+        <translation>Vous n’avez pas encore gagné !!!</translation>
+    </message>
+    <message>
+        <source>You have one Chance to make it a Tie!</source>
+        <comment>The computer has found the player&apos;s number; the player has one more turn.</comment>
+        <translation>Vous avez une chance d’égaliser !</translation>
+    </message>
+    <message>
+        <source>You Won!</source>
+        <comment>The end of a match.</comment>
+        <translation>Vous avez gagné !</translation>
+    </message>
+    <message>
+        <source>You LOST!</source>
+        <comment>The end of a match.</comment>
+        <translation>Vous avez PERDU !</translation>
+    </message>
+    <message>
+        <source>My Number Was:%1</source>
+        <comment>After a lost match; %1 is the computer&apos;s four-digit number.</comment>
+        <translation>Mon nombre était : %1</translation>
+    </message>
+    <message>
+        <source>It&apos;s A Tie!</source>
+        <comment>The end of a match.</comment>
+        <translation>Égalité !</translation>
+    </message>
+    <message>
+        <source>Computer Guess Is:%1</source>
+        <comment>%1 is the computer&apos;s four-digit guess.</comment>
+        <translation>L’ordinateur propose : %1</translation>
+    </message>
+    <message>
+        <source>Liar!!!!!!</source>
+        <comment>The player&apos;s answers contradict each other.</comment>
+        <translation>Menteur !!!!!!</translation>
+    </message>
+    <message>
+        <source>Anyway,My Number was:%1</source>
+        <comment>After &quot;Liar&quot;; %1 is the computer&apos;s four-digit number.</comment>
+        <translation>Au fait, mon nombre était : %1</translation>
+    </message>
+</context>
+<context>
+    <name>GuessDialog</name>
+    <message>
+        <source>Your Guess</source>
+        <comment>The guess dialog&apos;s title before it opens.</comment>
+        <translation>Votre essai</translation>
+    </message>
+    <message>
+        <source>First Number</source>
+        <comment>Row of the guess dialog: the first digit.</comment>
+        <translation>Premier chiffre</translation>
+    </message>
+    <message>
+        <source>Second Number</source>
+        <comment>Row of the guess dialog: the second digit.</comment>
+        <translation>Deuxième chiffre</translation>
+    </message>
+    <message>
+        <source>Third Number</source>
+        <comment>Row of the guess dialog: the third digit.</comment>
+        <translation>Troisième chiffre</translation>
+    </message>
+    <message>
+        <source>Fourth Number</source>
+        <comment>Row of the guess dialog: the fourth digit.</comment>
+        <translation>Quatrième chiffre</translation>
+    </message>
+    <message>
+        <source>Your Guess:%1</source>
+        <comment>The guess dialog&apos;s title: %1 the guess so far, X for a digit not chosen (XXXX, 12XX).</comment>
+        <translation>Votre essai : %1</translation>
+    </message>
+    <message>
+        <source>Refused: %1 is in the guess already.</source>
+        <comment>Screen reader: %1 is a digit.</comment>
+        <translation>Refusé : %1 est déjà dans l’essai.</translation>
+    </message>
+    <message>
+        <source>Refused: the guess is complete.</source>
+        <comment>Screen reader.</comment>
+        <translation>Refusé : l’essai est complet.</translation>
+    </message>
+    <message>
+        <source>Refused: a guess cannot start with 0.</source>
+        <comment>Screen reader.</comment>
+        <translation>Refusé : un essai ne peut pas commencer par 0.</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>Screen reader: %1 a refusal, %2 the guess so far.</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 is not complete: no guess was made.</source>
+        <comment>Screen reader, after OK on an incomplete guess: %1 is the dialog&apos;s title (Your Guess:12XX).</comment>
+        <translation>%1 n’est pas complet : aucun essai n’a été fait.</translation>
+    </message>
+</context>
+<context>
+    <name>Help</name>
+    <message>
+        <source>Help</source>
+        <comment>Title of the help&apos;s message boxes.</comment>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <comment>The help window&apos;s button; accelerator unique in the window.</comment>
+        <translation>&amp;Sommaire</translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <comment>The help window&apos;s button; accelerator unique in the window.</comment>
+        <translation>&amp;Retour</translation>
+    </message>
+    <message>
+        <source>This topic is too long to be shown whole; the rest of it is left out.</source>
+        <comment>At the end of a topic that was cut short.</comment>
+        <translation>Cette rubrique est trop longue pour être affichée en entier ; la suite est omise.</translation>
+    </message>
+    <message>
+        <source>The topic &quot;%1&quot; does not exist in %2.</source>
+        <comment>%1 a topic&apos;s name, %2 the help file&apos;s name.</comment>
+        <translation>La rubrique « %1 » n’existe pas dans %2.</translation>
+    </message>
+    <message>
+        <source>Cannot find or open the help file %1.</source>
+        <comment>%1 the help file&apos;s name.</comment>
+        <translation>Impossible de trouver ou d’ouvrir le fichier d’aide %1.</translation>
+    </message>
+    <message>
+        <source>The help file %1 is too large to be opened.</source>
+        <comment>%1 the help file&apos;s name.</comment>
+        <translation>Le fichier d’aide %1 est trop gros pour être ouvert.</translation>
+    </message>
+    <message>
+        <source>%1 is not a valid help file.</source>
+        <comment>%1 the help file&apos;s name.</comment>
+        <translation>%1 n’est pas un fichier d’aide valide.</translation>
+    </message>
+    <message>
+        <source>Unknown help macro: %1</source>
+        <comment>%1 the macro as written.</comment>
+        <translation>Macro d’aide inconnue : %1</translation>
+    </message>
+    <message>
+        <source>No help file is open.</source>
+        <translation>Aucun fichier d’aide n’est ouvert.</translation>
+    </message>
+</context>
+<context>
+    <name>Layout</name>
+    <message>
+        <source>LTR</source>
+        <comment>Translate as RTL in a right-to-left language, else leave LTR: the windows are mirrored then.</comment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Zemlok</source>
+        <comment>The main window&apos;s title: the program&apos;s name.</comment>
+        <translation>Zemlok</translation>
+    </message>
+    <message>
+        <source>&amp;Game</source>
+        <comment>Menu; &amp; marks the accelerator, unique in the menu bar.</comment>
+        <translation>&amp;Partie</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <comment>Menu; &amp; marks the accelerator, unique in the menu bar.</comment>
+        <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <source>&amp;Start Game</source>
+        <comment>Item of the Game menu; accelerator unique in that menu.</comment>
+        <translation>&amp;Nouvelle partie</translation>
+    </message>
+    <message>
+        <source>S&amp;tatistics</source>
+        <comment>Item of the Game menu; accelerator unique in that menu.</comment>
+        <translation>S&amp;tatistiques</translation>
+    </message>
+    <message>
+        <source>&amp;Options...</source>
+        <comment>Item of the Game menu; accelerator unique in that menu.</comment>
+        <translation>&amp;Options...</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <comment>Item of the Game menu; accelerator unique in that menu.</comment>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <comment>Item of the Help menu; accelerator unique in that menu.</comment>
+        <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <source>&amp;About Zemlok</source>
+        <comment>Item of the Help menu; accelerator unique in that menu.</comment>
+        <translation>À &amp;propos de Zemlok</translation>
+    </message>
+    <message>
+        <source>Label1</source>
+        <comment>The turn caption before the first game shows it.</comment>
+        <translation>Label1</translation>
+    </message>
+    <message>
+        <source>The turn of the game</source>
+        <comment>Screen reader: what the turn caption is.</comment>
+        <translation>Le tour de la partie</translation>
+    </message>
+    <message>
+        <source>Bull&apos;s-eye</source>
+        <comment>Screen reader: the name of the main window&apos;s picture.</comment>
+        <translation>Cible</translation>
+    </message>
+    <message>
+        <source>The program&apos;s picture: a dart in a bull&apos;s-eye</source>
+        <comment>Screen reader.</comment>
+        <translation>L’image du programme : une fléchette au centre d’une cible</translation>
+    </message>
+    <message>
+        <source>Guess history</source>
+        <comment>Screen reader: the name of the history box.</comment>
+        <translation>Historique des essais</translation>
+    </message>
+    <message>
+        <source>Your guesses in this game, one a line, each with its Hits and Bulls</source>
+        <comment>Screen reader.</comment>
+        <translation>Vos essais de cette partie, un par ligne, chacun avec ses vaches et ses taureaux</translation>
+    </message>
+    <message>
+        <source>Enter Guess</source>
+        <comment>The main window&apos;s button.</comment>
+        <translation>Saisir un essai</translation>
+    </message>
+    <message>
+        <source>Label3</source>
+        <comment>The progress caption before the computer first thinks.</comment>
+        <translation>Label3</translation>
+    </message>
+    <message>
+        <source>How much of its thinking the computer has done</source>
+        <comment>Screen reader.</comment>
+        <translation>Où en est la réflexion de l’ordinateur</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>Screen reader, on Enter Guess: %1 a note, %2 the turn caption.</comment>
+        <translation>%1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>MessageBox</name>
+    <message>
+        <source>&amp;OK</source>
+        <comment>A message box&apos;s button.</comment>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <comment>Title of the Exit confirmation.</comment>
+        <translation>Confirmation</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <comment>Screen reader: the confirmation&apos;s icon.</comment>
+        <translation>Question</translation>
+    </message>
+    <message>
+        <source>Really Quit?</source>
+        <comment>The Exit confirmation.</comment>
+        <translation>Vraiment quitter ?</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <comment>The confirmation&apos;s button; accelerator unique in the box.</comment>
+        <translation>&amp;Oui</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <comment>The confirmation&apos;s button; accelerator unique in the box.</comment>
+        <translation>&amp;Non</translation>
+    </message>
+</context>
+<context>
+    <name>Options</name>
+    <message>
+        <source>Options</source>
+        <comment>The options dialog&apos;s title.</comment>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>Computer Opponent</source>
+        <comment>Check box: a match against the computer, else the solo game.</comment>
+        <translation>Contre l’ordinateur</translation>
+    </message>
+    <message>
+        <source>Analyze</source>
+        <comment>Check box.</comment>
+        <translation>Analyser</translation>
+    </message>
+    <message>
+        <source>Computer Type</source>
+        <comment>Group of three choices.</comment>
+        <translation>Niveau</translation>
+    </message>
+    <message>
+        <source>Master</source>
+        <comment>Computer Type.</comment>
+        <translation>Maître</translation>
+    </message>
+    <message>
+        <source>Deep Thought</source>
+        <comment>Computer Type.</comment>
+        <translation>Deep Thought</translation>
+    </message>
+    <message>
+        <source>Order</source>
+        <comment>Group: who starts each match.</comment>
+        <translation>Qui commence</translation>
+    </message>
+    <message>
+        <source>Player Starts</source>
+        <comment>Order.</comment>
+        <translation>Le joueur</translation>
+    </message>
+    <message>
+        <source>Computer Starts</source>
+        <comment>Order.</comment>
+        <translation>L’ordinateur</translation>
+    </message>
+    <message>
+        <source>Random</source>
+        <comment>Order.</comment>
+        <translation>Au hasard</translation>
+    </message>
+    <message>
+        <source>Alternating</source>
+        <comment>Order.</comment>
+        <translation>À tour de rôle</translation>
+    </message>
+    <message>
+        <source>Beginner </source>
+        <comment>Computer Type. (The English text ends with a space; a translation need not.)</comment>
+        <translation>Débutant</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>cannot start: %1</source>
+        <comment>On the terminal, after the program&apos;s name; %1 one of the reasons below.</comment>
+        <translation>impossible de démarrer : %1</translation>
+    </message>
+    <message>
+        <source>unknown error</source>
+        <comment>A reason for &quot;cannot start&quot;.</comment>
+        <translation>erreur inconnue</translation>
+    </message>
+    <message>
+        <source>no display could be opened</source>
+        <comment>A reason for &quot;cannot start&quot;.</comment>
+        <translation>aucun affichage n’a pu être ouvert</translation>
+    </message>
+    <message>
+        <source>no such platform plugin &quot;%1&quot;</source>
+        <comment>A reason for &quot;cannot start&quot;; %1 a Qt plugin&apos;s name.</comment>
+        <translation>pas de greffon de plateforme « %1 »</translation>
+    </message>
+    <message>
+        <source>%1 (available: %2)</source>
+        <comment>%1 the line above, %2 the plugins&apos; names.</comment>
+        <translation>%1 (disponibles : %2)</translation>
+    </message>
+    <message>
+        <source>the platform plugin &quot;%1&quot; could not be started</source>
+        <comment>A reason for &quot;cannot start&quot;; %1 a Qt plugin&apos;s name.</comment>
+        <translation>le greffon de plateforme « %1 » n’a pas pu démarrer</translation>
+    </message>
+</context>
+<context>
+    <name>Statistics</name>
+    <message>
+        <source>Statistics</source>
+        <comment>The statistics box&apos;s title.</comment>
+        <translation>Statistiques</translation>
+    </message>
+    <message>
+        <source>Wins:%1</source>
+        <comment>Matches won; %1 a whole number.</comment>
+        <translation>Victoires : %1</translation>
+    </message>
+    <message>
+        <source>Losses:%1</source>
+        <comment>Matches lost; %1 a whole number.</comment>
+        <translation>Défaites : %1</translation>
+    </message>
+    <message>
+        <source>Ties:%1</source>
+        <comment>Matches tied; %1 a whole number.</comment>
+        <translation>Égalités : %1</translation>
+    </message>
+    <message>
+        <source>Games:%1</source>
+        <comment>Solo games finished; %1 a whole number.</comment>
+        <translation>Parties : %1</translation>
+    </message>
+    <message>
+        <source>Average:%1</source>
+        <comment>Average turns of the solo games; %1 a decimal number.</comment>
+        <translation>Moyenne : %1</translation>
+    </message>
+</context>
+</TS>
