@@ -131,6 +131,31 @@
         <comment>Screen reader: %1 a refusal, %2 the rating chosen.</comment>
         <translation>%1 %2</translation>
     </message>
+    <message>
+        <source>Cancel has the focus: Enter cancels the rating.</source>
+        <comment>Screen reader, after what the dialog tells while Cancel has the focus.</comment>
+        <translation>Anuluj ma fokus: Enter anuluje ocenę.</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>Screen reader: %1 what the dialog tells, %2 the note that Cancel has the focus.</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Bulls:%1 alone is no answer: choose the Hits too.</source>
+        <comment>Screen reader, as the dialog comes back; %1 a digit.</comment>
+        <translation>Same Byki:%1 to nie odpowiedź: wybierz też krowy.</translation>
+    </message>
+    <message>
+        <source>Hits:%1 alone is no answer: choose the Bulls too.</source>
+        <comment>Screen reader, as the dialog comes back; %1 a digit.</comment>
+        <translation>Same Krowy:%1 to nie odpowiedź: wybierz też byki.</translation>
+    </message>
+    <message>
+        <source>No answer was chosen: choose the Bulls and the Hits.</source>
+        <comment>Screen reader, as the dialog comes back.</comment>
+        <translation>Nie wybrano odpowiedzi: wybierz byki i krowy.</translation>
+    </message>
 </context>
 <context>
     <name>Buttons</name>
@@ -143,6 +168,24 @@
         <source>Cancel</source>
         <comment>Every dialog&apos;s Cancel button.</comment>
         <translation>Anuluj</translation>
+    </message>
+</context>
+<context>
+    <name>Dialogs</name>
+    <message>
+        <source>%1 is the only control here.</source>
+        <comment>Screen reader, on Tab with nowhere to go; %1 the control&apos;s name.</comment>
+        <translation>%1 to jedyna kontrolka tutaj.</translation>
+    </message>
+    <message>
+        <source>Esc does not close this box: OK closes it.</source>
+        <comment>Screen reader, on Esc in a box Esc does not close.</comment>
+        <translation>Esc nie zamyka tego okna: zamyka je OK.</translation>
+    </message>
+    <message>
+        <source>The menu waits until this box is closed.</source>
+        <comment>Screen reader, on Alt and a letter while a box is open.</comment>
+        <translation>Menu czeka, aż to okno zostanie zamknięte.</translation>
     </message>
 </context>
 <context>
@@ -278,6 +321,16 @@
         <source>%1 is not complete: no guess was made.</source>
         <comment>Screen reader, after OK on an incomplete guess: %1 is the dialog&apos;s title (Your Guess:12XX).</comment>
         <translation>%1 nie jest kompletny: nie oddano strzału.</translation>
+    </message>
+    <message>
+        <source>Cancel has the focus: Enter cancels the guess.</source>
+        <comment>Screen reader, after what the dialog tells while Cancel has the focus.</comment>
+        <translation>Anuluj ma fokus: Enter anuluje strzał.</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>Screen reader: %1 what the dialog tells, %2 the note that Cancel has the focus.</comment>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
@@ -469,6 +522,11 @@
         <source>&amp;No</source>
         <comment>The confirmation&apos;s button; accelerator unique in the box.</comment>
         <translation>&amp;Nie</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>Screen reader: %1 that the menu waits, %2 what the box told before.</comment>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>

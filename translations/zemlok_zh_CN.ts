@@ -131,6 +131,31 @@
         <comment>Screen reader: %1 a refusal, %2 the rating chosen.</comment>
         <translation>%1 %2</translation>
     </message>
+    <message>
+        <source>Cancel has the focus: Enter cancels the rating.</source>
+        <comment>Screen reader, after what the dialog tells while Cancel has the focus.</comment>
+        <translation>焦点在“取消”上：按 Enter 将取消评分。</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>Screen reader: %1 what the dialog tells, %2 the note that Cancel has the focus.</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Bulls:%1 alone is no answer: choose the Hits too.</source>
+        <comment>Screen reader, as the dialog comes back; %1 a digit.</comment>
+        <translation>仅有公牛：%1 不构成回答：请同时选择母牛。</translation>
+    </message>
+    <message>
+        <source>Hits:%1 alone is no answer: choose the Bulls too.</source>
+        <comment>Screen reader, as the dialog comes back; %1 a digit.</comment>
+        <translation>仅有母牛：%1 不构成回答：请同时选择公牛。</translation>
+    </message>
+    <message>
+        <source>No answer was chosen: choose the Bulls and the Hits.</source>
+        <comment>Screen reader, as the dialog comes back.</comment>
+        <translation>尚未选择回答：请选择公牛和母牛。</translation>
+    </message>
 </context>
 <context>
     <name>Buttons</name>
@@ -143,6 +168,24 @@
         <source>Cancel</source>
         <comment>Every dialog&apos;s Cancel button.</comment>
         <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>Dialogs</name>
+    <message>
+        <source>%1 is the only control here.</source>
+        <comment>Screen reader, on Tab with nowhere to go; %1 the control&apos;s name.</comment>
+        <translation>%1 是这里唯一的控件。</translation>
+    </message>
+    <message>
+        <source>Esc does not close this box: OK closes it.</source>
+        <comment>Screen reader, on Esc in a box Esc does not close.</comment>
+        <translation>Esc 不会关闭此窗口：请用“确定”关闭。</translation>
+    </message>
+    <message>
+        <source>The menu waits until this box is closed.</source>
+        <comment>Screen reader, on Alt and a letter while a box is open.</comment>
+        <translation>此窗口关闭之前，菜单暂不可用。</translation>
     </message>
 </context>
 <context>
@@ -276,6 +319,16 @@
         <source>%1 is not complete: no guess was made.</source>
         <comment>Screen reader, after OK on an incomplete guess: %1 is the dialog&apos;s title (Your Guess:12XX).</comment>
         <translation>%1 未完成：没有做出猜测。</translation>
+    </message>
+    <message>
+        <source>Cancel has the focus: Enter cancels the guess.</source>
+        <comment>Screen reader, after what the dialog tells while Cancel has the focus.</comment>
+        <translation>焦点在“取消”上：按 Enter 将取消猜测。</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>Screen reader: %1 what the dialog tells, %2 the note that Cancel has the focus.</comment>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
@@ -467,6 +520,11 @@
         <source>&amp;No</source>
         <comment>The confirmation&apos;s button; accelerator unique in the box.</comment>
         <translation>否(&amp;N)</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>Screen reader: %1 that the menu waits, %2 what the box told before.</comment>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>

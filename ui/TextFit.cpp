@@ -96,19 +96,40 @@ int Deficit(QWidget* w) {
     return 0;
 }
 
+// How many pixels taller a text box that never scrolls must be for its
+// lines (a script with taller glyphs, such as Chinese, draws taller lines).
+int HeightDeficit(QWidget* w) {
+    auto* memo = qobject_cast<QPlainTextEdit*>(w);
+    if (!memo || memo->property(kMayScroll).toBool() || memo->document()->isEmpty()) return 0;
+    const QFontMetrics metrics = memo->fontMetrics();
+    int lines = 0, pitch = metrics.lineSpacing();
+    for (QTextBlock block = memo->document()->begin(); block.isValid(); block = block.next()) {
+        ++lines;
+        pitch = std::max(pitch, metrics.boundingRect(block.text()).height());
+    }
+    const int margins = int(2 * memo->document()->documentMargin()) + 1;
+    return lines * pitch + margins - memo->contentsRect().height();
+}
+
 struct Placed {
     QWidget* widget;
     QRect was; // as drawn for English
 };
 
+// b stands below a, sharing some of its columns.
+bool Below(const QRect& a, const QRect& b) {
+    return a.bottom() <= b.top() + 1 && a.right() >= b.left() && a.left() <= b.right();
+}
+
 bool SideBySide(const QRect& left, const QRect& right) {
     return left.right() <= right.left() + 1 && left.bottom() >= right.top() && left.top() <= right.bottom();
 }
 
-// Widens w's children for their texts, moves and widens the rest of them
-// to match, and returns how wide w itself must then be. Each grows by what
+// Widens w's children for their texts (and makes a text box that cannot
+// scroll taller for its lines), moves and widens the rest of them to match,
+// and returns how large w itself must then be. Each grows by what
 // it lacks and no more: English, where nothing lacks room, moves nothing.
-int FitChildren(QWidget* w) {
+QSize FitChildren(QWidget* w) {
     std::vector<Placed> children;
     for (QWidget* child : w->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         if (child->isWindow()) continue;
@@ -120,16 +141,17 @@ int FitChildren(QWidget* w) {
         }
         children.push_back({child, child->geometry()});
     }
-    if (children.empty()) return w->width();
+    if (children.empty()) return w->size();
     for (const Placed& placed : children) {
         QWidget* child = placed.widget;
         // Frames, panels and groups hold controls; a text box's or a
         // button's own parts are laid out by Qt.
         const bool holdsControls = !qobject_cast<QAbstractScrollArea*>(child) && !qobject_cast<QLabel*>(child) &&
                                    !qobject_cast<QAbstractButton*>(child);
-        const int inner = holdsControls ? FitChildren(child) : child->width();
-        if (inner > child->width()) child->resize(inner, child->height());
+        const QSize inner = holdsControls ? FitChildren(child) : child->size();
+        child->resize(child->size().expandedTo(inner));
         if (const int missing = Deficit(child); missing > 0) child->resize(child->width() + missing, child->height());
+        if (const int missing = HeightDeficit(child); missing > 0) child->resize(child->width(), child->height() + missing);
     }
     // The controls to the right of a wider one move along as far as it
     // now reaches, keeping the gap between them up to 6 pixels; a frame
@@ -147,10 +169,22 @@ int FitChildren(QWidget* w) {
                         b.widget->move(x, now.y());
                         moved = true;
                     }
+                } else if (Below(a.was, b.was)) {
+                    const int gap = b.was.top() - a.was.bottom() - 1;
+                    const int y = std::max(b.was.y(), a.widget->geometry().bottom() + 1 + gap);
+                    if (y > now.y()) {
+                        b.widget->move(now.x(), y);
+                        moved = true;
+                    }
                 } else if (b.was.contains(a.was) && b.was != a.was) {
                     const int right = a.widget->geometry().right() + std::min(b.was.right() - a.was.right(), 8);
                     if (right > now.right()) {
                         b.widget->resize(right - now.x() + 1, now.height());
+                        moved = true;
+                    }
+                    const int bottom = a.widget->geometry().bottom() + std::min(b.was.bottom() - a.was.bottom(), 8);
+                    if (a.widget->geometry().bottom() > a.was.bottom() && bottom > b.widget->geometry().bottom()) {
+                        b.widget->resize(b.widget->width(), bottom - now.y() + 1);
                         moved = true;
                     }
                 }
@@ -158,20 +192,32 @@ int FitChildren(QWidget* w) {
     }
     // The holder itself: as wide as its controls now reach, keeping their
     // margin on the right up to 8 pixels.
-    int width = w->width();
-    for (const Placed& placed : children)
+    int width = w->width(), height = w->height();
+    for (const Placed& placed : children) {
         width = std::max(width, placed.widget->geometry().right() + 1 +
                                     std::clamp(w->width() - 1 - placed.was.right(), 0, 8));
-    return width;
+        if (placed.widget->geometry().bottom() > placed.was.bottom())
+            height = std::max(height, placed.widget->geometry().bottom() + 1 +
+                                          std::clamp(w->height() - 1 - placed.was.bottom(), 0, 8));
+    }
+    return {width, height};
 }
 
 void Fit(QWidget* window) {
-    const int width = FitChildren(window);
-    if (width <= window->width()) return;
-    if (window->minimumWidth() == window->maximumWidth())
-        window->setFixedWidth(width);
-    else
-        window->resize(width, window->height());
+    const QSize size = FitChildren(window);
+    const int width = size.width(), height = size.height();
+    if (width > window->width()) {
+        if (window->minimumWidth() == window->maximumWidth())
+            window->setFixedWidth(width);
+        else
+            window->resize(width, window->height());
+    }
+    if (height > window->height()) {
+        if (window->minimumHeight() == window->maximumHeight())
+            window->setFixedHeight(height);
+        else
+            window->resize(window->width(), height);
+    }
 }
 
 // Another style draws the controls with other margins: the window is

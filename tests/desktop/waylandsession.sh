@@ -118,7 +118,7 @@ else
     export QT_QPA_PLATFORM=wayland
 fi
 if [ $a11y -eq 1 ]; then
-    export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 NO_AT_BRIDGE=0
+    export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 NO_AT_BRIDGE=0
 fi
 
 # Under LeakSanitizer the Wayland libraries' own leaks are let pass; they

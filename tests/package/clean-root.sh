@@ -31,7 +31,7 @@ player=$(realpath "$3")
 . "$here/debian-root.sh"
 
 [ "$(id -u)" -eq 0 ] || skip "making a Debian root needs root"
-for tool in mmdebstrap piuparts autopkgtest dpkg-source Xvfb openbox dbus-launch; do
+for tool in mmdebstrap piuparts autopkgtest dpkg-source Xvfb openbox dbus-run-session; do
     command -v "$tool" >/dev/null || skip "$tool is missing (./zemlok.sh test installs it)"
 done
 /usr/bin/python3 -c 'import gi; gi.require_version("Atspi", "2.0")' 2>/dev/null ||
