@@ -496,7 +496,8 @@ def play_translated(player, language):
     player.step("Enter Guess", ["Return"], f"{guess('XXXX')} dialog.", ok)
     player.step("digit 1", ["1"], guess("1XXX"))
     refusal = tr("GuessDialog", "Refused: %1 is in the guess already.", "1")
-    player.step("digit 1 again", ["1"], tr("GuessDialog", "%1 %2", refusal, guess("1XXX")))
+    player.step("digit 1 again", ["1"], tr("GuessDialog", "%1 %2", refusal, guess("1XXX"),
+                                                      comment="Screen reader: %1 a refusal, %2 the guess so far."))
     for position in range(2, 5):
         key = "1234"[position - 1]
         player.step(f"digit {key}", [key], guess("1234"[:position] + "X" * (4 - position)))

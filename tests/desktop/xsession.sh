@@ -81,12 +81,6 @@ if [ $a11y -eq 1 ]; then
     export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 NO_AT_BRIDGE=0
 fi
 
-# A desktop with its accessibility on runs the accessibility bus before any
-# program starts (Qt's bridge finds it there, and does not wait for it).
-if [ $a11y -eq 1 ] && command -v dbus-send >/dev/null; then
-    dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null 2>&1 || true
-fi
-
 export QT_QPA_PLATFORM=xcb
 if [ -n "$scale" ]; then export QT_SCALE_FACTOR="$scale"; fi
 # The command runs in the background, and the script waits for it: a signal
@@ -94,8 +88,16 @@ if [ -n "$scale" ]; then export QT_SCALE_FACTOR="$scale"; fi
 # session. A background job of a shell without job control is never a group
 # leader, so setsid makes the session's own group without a fork: its id is
 # $!.
+# A desktop with its accessibility on runs the accessibility bus before any
+# program starts (Qt's bridge finds it there, and does not wait for it): it
+# is started on the session's own bus, inside the session, first.
 status=0
-setsid dbus-run-session -- "$@" &
+if [ $a11y -eq 1 ] && command -v dbus-send >/dev/null; then
+    setsid dbus-run-session -- sh -c 'dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
+        org.a11y.Bus.GetAddress >/dev/null 2>&1; exec "$@"' sh "$@" &
+else
+    setsid dbus-run-session -- "$@" &
+fi
 sessionpid=$!
 wait "$sessionpid" || status=$?
 exit $status
