@@ -1,5 +1,5 @@
 // The catalogue of texts: how a message's parameters are filled in, the
-// English it spells (the Parts' wording, quirks and all), and that every
+// English it spells (the game's own wording, quirks and all), and that every
 // entry can be told apart and translated on its own.
 #include "Catalogue.h"
 
