@@ -49,21 +49,8 @@ cleanup() {
     [ -z "${WESTON_DEBUG_LOG:-}" ] || cp "$work/weston.log" "$WESTON_DEBUG_LOG" 2>/dev/null || true
     rm -rf "$work"
 }
-# The session runs in a process group of its own (the group of the
-# background setsid below): ended, every process in it goes, what the
-# command left behind too, and what has not gone after two seconds is
-# killed.
-end_session() {
-    [ -n "$sessionpid" ] || return 0
-    kill -TERM -"$sessionpid" 2>/dev/null || true
-    tries=0
-    while kill -0 -"$sessionpid" 2>/dev/null && [ $tries -lt 40 ]; do
-        tries=$((tries + 1))
-        sleep 0.05
-    done
-    kill -KILL -"$sessionpid" 2>/dev/null || true
-    sessionpid=""
-}
+# The session's end: its whole process group goes (session-group.sh).
+. "$(dirname "$0")/session-group.sh"
 trap cleanup EXIT
 trap 'exit 143' TERM INT HUP
 
