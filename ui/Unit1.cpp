@@ -186,11 +186,15 @@ private:
     bool altDown_ = false;
 };
 
+// A label whose first caption comes with the window's other texts, right
+// after the window is mapped (see TForm1::Dress); the window is fitted to it
+// before that.
 QLabel* MakeLabel(QWidget* parent, const char* name, const QString& caption, QRect geometry) {
-    auto* label = new QLabel(caption, parent);
+    auto* label = new QLabel(parent);
     label->setObjectName(QLatin1String(name));
     label->setGeometry(geometry);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setProperty(kWidestTexts, QStringList{caption});
     return label;
 }
 
@@ -230,23 +234,19 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     for (QMenu* menu : {File1, Help1}) menu->installEventFilter(new ChordAltGuard(menu));
 
     // The client area: every control stands at a fixed pixel position.
-    auto* client = new QWidget(this);
+    auto* client = client_ = new QWidget(this);
     client->setObjectName(QStringLiteral("ClientArea"));
     client->setFixedSize(217, 370);
     setCentralWidget(client);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
     Label1 = MakeLabel(client, "Label1", Tr(Msg::TurnPlaceholder), {21, 23, 45, 16});
-    Label1->setEnabled(false);
-    Label1->setAccessibleDescription(Tr(Msg::TurnDescription));
 
     // The 56 x 56 picture, unscaled at the top left, sharp at any scale.
     Image1 = new PictureLabel(Image1Picture(), QSize(56, 56), PictureLabel::Draw::Now, client);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(152, 8, 65, 65);
     Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Image1->setAccessibleName(Tr(Msg::PictureName));
-    Image1->setAccessibleDescription(Tr(Msg::PictureDescription));
     // Outside the player's turn the picture is a stop of its own, so that the
     // keyboard focus always has a visible control to stand on (between
     // matches it is the only one) and Tab leaves the history for it.
@@ -255,8 +255,6 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
 
     Memo1 = new HistoryBox(client);
     Memo1->setObjectName(QStringLiteral("Memo1"));
-    Memo1->setAccessibleName(Tr(Msg::HistoryName));
-    Memo1->setAccessibleDescription(Tr(Msg::HistoryDescription));
     Memo1->setGeometry(16, 64, 177, 198);
     Memo1->setFrameShape(QFrame::NoFrame);
     Memo1->setVerticalScrollBar(new ScrollBar(Qt::Vertical, Memo1));
@@ -265,16 +263,15 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Memo1->viewport()->setCursor(Qt::ArrowCursor);
-    Memo1->setEnabled(false);
     Memo1->setVisible(false);
 
-    GBut = new QPushButton(Tr(Msg::EnterGuess), client);
+    GBut = new QPushButton(client);
+    GBut->setProperty(kWidestTexts, QStringList{Tr(Msg::EnterGuess)});
     GBut->setObjectName(QStringLiteral("GBut"));
     GBut->setGeometry(56, 280, 99, 33);
     // Enter presses the focused button, as Space does.
     GBut->setAutoDefault(true);
     ShowFocusClearly(GBut);
-    GBut->setEnabled(false);
     GBut->setVisible(false);
     setTabOrder(Memo1, GBut);
     setTabOrder(GBut, Image1);
@@ -283,11 +280,8 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
         control->installEventFilter(new FocusKeeper(control, [this] { KeepFocusOnVisibleControl(); }));
 
     Label2 = MakeLabel(client, "Label2", Tr(Msg::Thinking), {26, 290, 56, 16});
-    Label2->setEnabled(false);
     Label2->setVisible(false);
     Label3 = MakeLabel(client, "Label3", Tr(Msg::ProgressPlaceholder), {130, 290, 65, 17});
-    Label3->setEnabled(false);
-    Label3->setAccessibleDescription(Tr(Msg::ProgressDescription));
     Label3->setVisible(false);
 
     ConnectCommand(StartGame1, &TForm1::StartGame1Click);
@@ -313,6 +307,52 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     // after the move would place the client area there instead.
     layout()->activate();
     move(416, 39);
+}
+
+// Every text, name and greyed state of a control is news for the screen
+// reader, and Qt's first piece of such news starts its accessibility bridge:
+// it connects to the session bus and asks it about the accessibility bus,
+// each a round trip that waits for the answer. Told before the window is
+// mapped, that wait holds the map up; told right after, it overlaps with the
+// window manager's framing and mapping of it. So the window is mapped bare,
+// its menu bar and client area hidden (a child shown with its window is news
+// too) and its size held at the one the layout gave it with them; then they
+// are shown and the texts told, all before the window's first paint, which
+// comes from the event loop.
+void TForm1::setVisible(bool visible) {
+    if (!visible || dressed_) {
+        QMainWindow::setVisible(visible);
+        return;
+    }
+    dressed_ = true;
+    layout()->activate();
+    layout()->setSizeConstraint(QLayout::SetNoConstraint);
+    setFixedSize(size());
+    QWidget* const parts[] = {MainMenu1, client_};
+    for (QWidget* part : parts) part->hide();
+    QMainWindow::setVisible(true);
+    for (QWidget* part : parts) part->show();
+    Dress();
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    layout()->activate();
+}
+
+void TForm1::Dress() {
+    Label1->setText(Tr(Msg::TurnPlaceholder));
+    Label1->setEnabled(false);
+    Label1->setAccessibleDescription(Tr(Msg::TurnDescription));
+    Image1->setAccessibleName(Tr(Msg::PictureName));
+    Image1->setAccessibleDescription(Tr(Msg::PictureDescription));
+    Memo1->setAccessibleName(Tr(Msg::HistoryName));
+    Memo1->setAccessibleDescription(Tr(Msg::HistoryDescription));
+    Memo1->setEnabled(false);
+    GBut->setText(Tr(Msg::EnterGuess));
+    GBut->setEnabled(false);
+    Label2->setText(Tr(Msg::Thinking));
+    Label2->setEnabled(false);
+    Label3->setText(Tr(Msg::ProgressPlaceholder));
+    Label3->setEnabled(false);
+    Label3->setAccessibleDescription(Tr(Msg::ProgressDescription));
 }
 
 TForm1::~TForm1() {

@@ -69,11 +69,21 @@ public:
     // is hidden, shown, enabled or disabled, and when the window comes back.
     void KeepFocusOnVisibleControl();
 
+    // The first showing maps the window before it tells the screen reader
+    // anything (see Dress).
+    void setVisible(bool visible) override;
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     bool event(QEvent* event) override;
 
 private:
+    // The controls' texts, names and greyed states, given at the first
+    // showing, right after the map.
+    void Dress();
+    QWidget* client_ = nullptr;
+    bool dressed_ = false;
+
     // A menu item's command runs from the event loop once the trigger has
     // returned, so that an accessibility client pressing it gets its reply
     // at once and not after the box it opens (or the whole game) is over.

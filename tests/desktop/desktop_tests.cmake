@@ -60,6 +60,13 @@ foreach(row "HighContrast|black on white" "HighContrastInverse|white on black" "
     "ZEMLOK_EXPECT_CONTRAST=${expected}" $<TARGET_FILE:high_contrast_test>)
 endforeach()
 
+# Nothing is told to the accessibility bridge before the main window is
+# mapped (its first notification starts it, and its bus round trips would
+# hold the map up), with and without the accessibility bus running.
+zemlok_desktop_test(quiet_until_mapped COMMAND sh ${PROJECT_SOURCE_DIR}/tests/desktop/quiet_until_mapped.sh $<TARGET_FILE:zemlok>)
+zemlok_desktop_test(quiet_until_mapped_a11y A11Y
+  COMMAND sh ${PROJECT_SOURCE_DIR}/tests/desktop/quiet_until_mapped.sh $<TARGET_FILE:zemlok>)
+
 # The session script's end, by a signal or by ctest's time limit, takes its
 # whole session with it.
 add_test(NAME desktop_session_ends
