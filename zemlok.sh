@@ -44,8 +44,9 @@ TEST_PACKAGES="$TEST_PACKAGES orca speech-dispatcher"
 # git for the package tests' copies of a checkout (a release tarball needs
 # none), and Debian's harness that runs debian/tests on the built package.
 TEST_PACKAGES="$TEST_PACKAGES git autopkgtest"
-# ImageMagick, for the pictures of scripts/screenshot.sh.
-TEST_PACKAGES="$TEST_PACKAGES imagemagick"
+# ImageMagick, for the pictures of scripts/screenshot.sh; valgrind, for the
+# start-up bench's count of instructions (bench/startup.sh).
+TEST_PACKAGES="$TEST_PACKAGES imagemagick valgrind"
 
 setup() { # setup <packages...>
     missing=""

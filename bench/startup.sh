@@ -1,7 +1,8 @@
 #!/bin/sh
 # What the player sees of Zemlok's start-up: the main window mapped and its
 # first frame painted, against a window built like it from Qt's widgets
-# alone and an empty QMainWindow (bench/startup_frame.py), and the peak
+# alone and an empty QMainWindow (bench/startup_frame.py), the instructions
+# each runs to it (bench/startup_work.py, under valgrind), and the peak
 # resident memory of a running match (Deep Thought, four turns played,
 # waiting for the fifth guess).
 #   bench/startup.sh [build folder] [runs]      (default: build 30)
@@ -21,6 +22,11 @@ driver="$build/tests/ui/zemlok_driver"
 status=0
 sh tests/desktop/xsession.sh -- env ZEMLOK_BENCH_LABEL="X, openbox, session bus" \
     python3 bench/startup_frame.py "$frame" "$runs" 2>/dev/null || status=$?
+# The same starts' work, in instructions, where valgrind is installed.
+if command -v valgrind >/dev/null; then
+    sh tests/desktop/xsession.sh -- env ZEMLOK_BENCH_LABEL="X, openbox, session bus" \
+        python3 bench/startup_work.py "$frame" 2>/dev/null || status=1
+fi
 if command -v xvfb-run >/dev/null; then
     env -u DBUS_SESSION_BUS_ADDRESS xvfb-run -a -s "-screen 0 1280x1024x24" \
         env QT_QPA_PLATFORM=xcb ZEMLOK_BENCH_LABEL="bare X, no session bus" \
