@@ -234,7 +234,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     for (QMenu* menu : {File1, Help1}) menu->installEventFilter(new ChordAltGuard(menu));
 
     // The client area: every control stands at a fixed pixel position.
-    auto* client = client_ = new QWidget(this);
+    auto* client = new QWidget(this);
     client->setObjectName(QStringLiteral("ClientArea"));
     client->setFixedSize(217, 370);
     setCentralWidget(client);
@@ -325,10 +325,13 @@ void TForm1::setVisible(bool visible) {
         return;
     }
     dressed_ = true;
+    // Fitted to the screen first, whole, so that the size held is the one
+    // the window keeps (on a small screen its client area then scrolls).
+    FitOnScreen(this);
     layout()->activate();
     layout()->setSizeConstraint(QLayout::SetNoConstraint);
     setFixedSize(size());
-    QWidget* const parts[] = {MainMenu1, client_};
+    QWidget* const parts[] = {MainMenu1, centralWidget()};
     for (QWidget* part : parts) part->hide();
     QMainWindow::setVisible(true);
     for (QWidget* part : parts) part->show();

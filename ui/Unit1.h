@@ -81,7 +81,6 @@ private:
     // The controls' texts, names and greyed states, given at the first
     // showing, right after the map.
     void Dress();
-    QWidget* client_ = nullptr;
     bool dressed_ = false;
 
     // A menu item's command runs from the event loop once the trigger has

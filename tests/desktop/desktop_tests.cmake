@@ -66,6 +66,9 @@ endforeach()
 zemlok_desktop_test(quiet_until_mapped COMMAND sh ${PROJECT_SOURCE_DIR}/tests/desktop/quiet_until_mapped.sh $<TARGET_FILE:zemlok>)
 zemlok_desktop_test(quiet_until_mapped_a11y A11Y
   COMMAND sh ${PROJECT_SOURCE_DIR}/tests/desktop/quiet_until_mapped.sh $<TARGET_FILE:zemlok>)
+# On a screen too small for it, where its client area scrolls.
+zemlok_desktop_test(quiet_until_mapped_1024x768_2 SIZE 1024x768 SCALE 2
+  COMMAND sh ${PROJECT_SOURCE_DIR}/tests/desktop/quiet_until_mapped.sh $<TARGET_FILE:zemlok>)
 
 # The session script's end, by a signal or by ctest's time limit, takes its
 # whole session with it.

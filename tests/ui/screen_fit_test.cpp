@@ -110,13 +110,29 @@ class ScreenFitTest : public QObject {
     Q_OBJECT
 
     std::unique_ptr<QtPlatform> platform;
+    QSize mappedAt; // the main window's size as its native window was shown
+
+    // The size of the main window's native window as it is shown.
+    struct MapWatch : QObject {
+        QSize size;
+        bool eventFilter(QObject* watched, QEvent* event) override {
+            if (event->type() == QEvent::Show && Form1 && watched == Form1->windowHandle())
+                size = Form1->windowHandle()->size();
+            return false;
+        }
+    };
 
 private slots:
     void init() {
         platform = std::make_unique<QtPlatform>();
         CreateProgram(*platform);
         SetApplicationHelpFile(QStringLiteral("ZEMLOK.HLP"));
+        // The native window's show comes right before it is mapped.
+        MapWatch watch;
+        qApp->installEventFilter(&watch);
         Form1->show();
+        qApp->removeEventFilter(&watch);
+        mappedAt = watch.size;
         QVERIFY(QTest::qWaitForWindowExposed(Form1));
     }
 
@@ -128,6 +144,14 @@ private slots:
 
     void mainWindowStandsWhole() {
         VerifyWhole(Form1, QStringLiteral("the main window"));
+        // Mapped at a size that fits the screen (the frame, once the window
+        // manager has put one around it, may take a little more off): a
+        // window mapped bigger than the screen and shrunk after is placed for
+        // the bigger one.
+        const QSize room = Form1->screen()->availableGeometry().size();
+        QVERIFY2(mappedAt.width() <= room.width() && mappedAt.height() <= room.height(),
+                 qPrintable(QStringLiteral("mapped at %1x%2 on a screen of %3x%4")
+                                .arg(mappedAt.width()).arg(mappedAt.height()).arg(room.width()).arg(room.height())));
         // Enter Guess, when it shows, can be brought into view.
         Form1->GBut->show();
         Form1->GBut->setEnabled(true);
