@@ -194,6 +194,18 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& caption, QRe
     return label;
 }
 
+// A menu of the menu bar. A menu is a window of its own, hidden each time
+// it closes: it waits for its last frame as the other windows do.
+class BarMenu final : public QMenu {
+public:
+    BarMenu(const QString& title, QWidget* parent) : QMenu(title, parent) {}
+
+    void setVisible(bool visible) override {
+        if (visible) QMenu::setVisible(true);
+        else HideWhenSettled(this, [this] { QMenu::setVisible(false); });
+    }
+};
+
 } // namespace
 
 TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
@@ -205,9 +217,11 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     MainMenu1 = new QMenuBar(this);
     MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
     setMenuBar(MainMenu1);
-    File1 = MainMenu1->addMenu(Tr(Msg::MenuGame));
+    File1 = new BarMenu(Tr(Msg::MenuGame), MainMenu1);
+    MainMenu1->addMenu(File1);
     File1->setObjectName(QStringLiteral("File1"));
-    Help1 = MainMenu1->addMenu(Tr(Msg::MenuHelp));
+    Help1 = new BarMenu(Tr(Msg::MenuHelp), MainMenu1);
+    MainMenu1->addMenu(Help1);
     Help1->setObjectName(QStringLiteral("Help1"));
     StartGame1 = File1->addAction(Tr(Msg::StartGame));
     N1 = File1->addSeparator();
@@ -313,6 +327,11 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     // after the move would place the client area there instead.
     layout()->activate();
     move(416, 39);
+}
+
+void TForm1::setVisible(bool visible) {
+    if (visible) QMainWindow::setVisible(true);
+    else HideWhenSettled(this, [this] { QMainWindow::setVisible(false); });
 }
 
 TForm1::~TForm1() {

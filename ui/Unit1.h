@@ -69,6 +69,9 @@ public:
     // is hidden, shown, enabled or disabled, and when the window comes back.
     void KeepFocusOnVisibleControl();
 
+    // Hidden once its last frame is done (HideWhenSettled).
+    void setVisible(bool visible) override;
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     bool event(QEvent* event) override;
