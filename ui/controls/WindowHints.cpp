@@ -334,22 +334,21 @@ constexpr int FrameWaitMs = 250;
 // sends the event, so none is left behind.
 class FrameSettled final : public QObject {
 public:
-    explicit FrameSettled(QWindow* window) : window_(window) {
-        window->installEventFilter(this);
-        connect(window, &QObject::destroyed, &loop_, &QEventLoop::quit);
-    }
+    explicit FrameSettled(QWindow* window) : window_(window) { window->installEventFilter(this); }
 
-    // True when the request came before the deadline. No key or click is
-    // handled meanwhile: they stay queued for the loop that runs next.
+    // True when the request came before the deadline. Events are handled
+    // meanwhile as in the program's own waits, but no key or click: they stay
+    // queued for the loop that runs next. (Not a QEventLoop: one started once
+    // the application has been told to quit returns at once.)
     bool Wait(const QDeadlineTimer& deadline) {
         settled_ = false;
         if (!window_) return false;
         window_->requestUpdate();
-        QTimer timeout;
-        timeout.setSingleShot(true);
-        connect(&timeout, &QTimer::timeout, &loop_, &QEventLoop::quit);
-        timeout.start(static_cast<int>(std::max<qint64>(0, deadline.remainingTime())));
-        loop_.exec(QEventLoop::ExcludeUserInputEvents);
+        QTimer wakeUp; // ends the last wait for events at the deadline
+        wakeUp.setSingleShot(true);
+        wakeUp.start(static_cast<int>(std::max<qint64>(0, deadline.remainingTime())));
+        while (!settled_ && window_ && !deadline.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::WaitForMoreEvents);
         return settled_;
     }
 
@@ -357,13 +356,11 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (watched != window_ || event->type() != QEvent::UpdateRequest) return false;
         settled_ = true;
-        loop_.quit();
         return true;
     }
 
 private:
     QPointer<QWindow> window_;
-    QEventLoop loop_;
     bool settled_ = false;
 };
 
