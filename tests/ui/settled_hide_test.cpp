@@ -8,6 +8,7 @@
 #include "WindowHints.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QPainter>
 #include <QPointer>
@@ -137,17 +138,18 @@ private slots:
         window.hide();
     }
 
-    // Windows painted and hidden again and again, each hide at a random
-    // moment of its frame: without the wait, Qt 6.4's frame thread now and
-    // then frees the callback of a window being hidden, and libwayland
-    // aborts the test. ZEMLOK_TEST_SEED repeats a run.
+    // Windows painted and hidden again and again, each hide within a tenth
+    // of a millisecond of a frame: without the wait, Qt 6.4's frame thread
+    // now and then handles a window's "frame done" while the window is being
+    // hidden, both free its callback, and libwayland aborts the test (4 runs
+    // in 4 without the wait, 2027-01-03). ZEMLOK_TEST_SEED repeats a run.
     void windowsHiddenAsTheirFramesComeBack() {
         if (!OnWayland()) QSKIP("frames race a hide on Qt's Wayland client alone");
         const std::uint64_t seed = StressSeed();
         qInfo("seed %llu (ZEMLOK_TEST_SEED repeats it)", static_cast<unsigned long long>(seed));
         std::mt19937_64 random(seed);
-        std::uniform_int_distribution<int> delayUs(0, 20000);
-        constexpr int windowCount = 6;
+        std::uniform_int_distribution<int> delayUs(0, 100);
+        constexpr int windowCount = 8;
         std::vector<std::unique_ptr<Canvas>> windows;
         for (int i = 0; i < windowCount; ++i) {
             windows.push_back(std::make_unique<Canvas>());
@@ -156,22 +158,23 @@ private slots:
         QElapsedTimer clock;
         clock.start();
         int hides = 0;
-        for (int round = 0; clock.elapsed() < 20000; ++round) {
+        for (int round = 0; clock.elapsed() < 15000; ++round) {
+            const QString where = QStringLiteral("round %1").arg(round);
             for (auto& window : windows) window->show();
-            for (auto& window : windows) QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-            for (int frame = 0; frame < 3; ++frame) {
-                for (auto& window : windows) window->repaint(); // commits: a callback each
-                // The compositor's "done" comes on Qt's frame thread while
-                // this thread sleeps, or while it hides the windows below.
-                QThread::usleep(static_cast<unsigned long>(delayUs(random)));
-                QCoreApplication::processEvents();
-            }
             for (auto& window : windows) {
-                window->repaint();
-                QThread::usleep(static_cast<unsigned long>(delayUs(random) / windowCount));
+                const QDeadlineTimer shown(5000);
+                while (!window->windowHandle()->isExposed() && !shown.hasExpired())
+                    QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+                QVERIFY2(window->windowHandle()->isExposed(), qPrintable(where));
+            }
+            for (auto& window : windows) window->repaint();
+            QCoreApplication::processEvents();
+            for (auto& window : windows) {
+                window->repaint(); // a frame committed: its callback outstanding
+                QThread::usleep(static_cast<unsigned long>(delayUs(random)));
                 HideSettled(window.get());
                 ++hides;
-                QVERIFY2(!window->isVisible(), qPrintable(QStringLiteral("round %1").arg(round)));
+                QVERIFY2(!window->isVisible(), qPrintable(where));
             }
         }
         qInfo("%d hides", hides);
