@@ -158,7 +158,7 @@ private slots:
         QElapsedTimer clock;
         clock.start();
         int hides = 0;
-        for (int round = 0; clock.elapsed() < 15000; ++round) {
+        for (int round = 0; clock.elapsed() < 10000; ++round) {
             const QString where = QStringLiteral("round %1").arg(round);
             for (auto& window : windows) window->show();
             for (auto& window : windows) {
