@@ -110,9 +110,11 @@ Probe WhileOpen(const std::function<void()>& open) {
 }
 
 // Every top-level window hidden while it watches, and whether its QWindow
-// had an UpdateRequest since it was last hidden: the sign that the hide
-// waited until no frame of the window was outstanding. (The application's
-// filter sees the request before the wait takes it.)
+// had an UpdateRequest since the window was last painted: the sign that the
+// hide waited until no frame of the window was outstanding. (The
+// application's filter sees the request before the wait takes it; Qt asks
+// for one of its own at each showing, which the window answers with a
+// painting.)
 class HideWatch final : public QObject {
 public:
     HideWatch() { qApp->installEventFilter(this); }
@@ -123,6 +125,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::UpdateRequest && watched->isWindowType())
             requested_.insert(static_cast<QWindow*>(watched));
+        if (event->type() == QEvent::Paint && watched->isWidgetType())
+            requested_.remove(static_cast<QWidget*>(watched)->window()->windowHandle());
         if (event->type() == QEvent::Hide && watched->isWidgetType()) {
             auto* widget = static_cast<QWidget*>(watched);
             if (!widget->isWindow() || !widget->windowHandle()) return false;
