@@ -283,6 +283,13 @@ private slots:
             QVERIFY(QTest::qWaitForWindowExposed(HelpWindow()));
             HelpWindow()->close();
         });
+        QTest::newRow("help window opened again") << Run([] {
+            QVERIFY(OpenHelpContents(ApplicationHelpFile()));
+            QVERIFY(QTest::qWaitForWindowExposed(HelpWindow()));
+            QVERIFY(OpenHelpContents(ApplicationHelpFile())); // a fresh window in its place
+            QVERIFY(QTest::qWaitForWindowExposed(HelpWindow()));
+            HelpWindow()->close();
+        });
         QTest::newRow("help window destroyed") << Run([] {
             QVERIFY(OpenHelpContents(ApplicationHelpFile()));
             QVERIFY(QTest::qWaitForWindowExposed(HelpWindow()));
