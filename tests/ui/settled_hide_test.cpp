@@ -141,8 +141,8 @@ private slots:
     // Windows painted and hidden again and again, each hide within a tenth
     // of a millisecond of a frame: without the wait, Qt 6.4's frame thread
     // now and then handles a window's "frame done" while the window is being
-    // hidden, both free its callback, and libwayland aborts the test (4 runs
-    // in 4 without the wait, 2027-01-03). ZEMLOK_TEST_SEED repeats a run.
+    // hidden, both free its callback, and libwayland aborts the test (17
+    // runs in 40 without the wait, 2027-01-03). ZEMLOK_TEST_SEED repeats a run.
     void windowsHiddenAsTheirFramesComeBack() {
         if (!OnWayland()) QSKIP("frames race a hide on Qt's Wayland client alone");
         const std::uint64_t seed = StressSeed();
