@@ -117,16 +117,7 @@ sanitize)
     # source, as ./zemlok.sh test has already done: nothing of the
     # sanitizers' build is in them.
     export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-    run_tests build-sanitize --label-exclude 'package|wayland'
-    # Qt 6.4's Wayland client races its own frame-callback thread whenever a
-    # window is hidden or destroyed (libwayland's "wl_proxy_unref: Assertion
-    # `proxy->refcount > 0' failed", from QWaylandWindow::reset), which no
-    # documented call lets the program wait out; under the sanitizers' slowdown
-    # about one run of the Wayland tier in ten meets it (measured 2027-01-03:
-    # 12 failures in 126 runs, every one that race). A Wayland test that fails
-    # is run once more there, and only there: a fault of the program's own
-    # fails both runs.
-    run_tests build-sanitize --label-regex wayland --repeat until-pass:2
+    run_tests build-sanitize --label-exclude package
     ;;
 package)
     setup_for package

@@ -198,6 +198,18 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& caption, QRe
     return label;
 }
 
+// A menu of the menu bar. A menu is a window of its own, hidden each time
+// it closes: it waits for its last frame as the other windows do.
+class BarMenu final : public QMenu {
+public:
+    BarMenu(const QString& title, QWidget* parent) : QMenu(title, parent) {}
+
+    void setVisible(bool visible) override {
+        if (visible) QMenu::setVisible(true);
+        else HideWhenSettled(this, [this] { QMenu::setVisible(false); });
+    }
+};
+
 } // namespace
 
 TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
@@ -209,9 +221,11 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     MainMenu1 = new QMenuBar(this);
     MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
     setMenuBar(MainMenu1);
-    File1 = MainMenu1->addMenu(Tr(Msg::MenuGame));
+    File1 = new BarMenu(Tr(Msg::MenuGame), MainMenu1);
+    MainMenu1->addMenu(File1);
     File1->setObjectName(QStringLiteral("File1"));
-    Help1 = MainMenu1->addMenu(Tr(Msg::MenuHelp));
+    Help1 = new BarMenu(Tr(Msg::MenuHelp), MainMenu1);
+    MainMenu1->addMenu(Help1);
     Help1->setObjectName(QStringLiteral("Help1"));
     StartGame1 = File1->addAction(Tr(Msg::StartGame));
     N1 = File1->addSeparator();
@@ -320,8 +334,12 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
 // are shown and the texts told, all before the window's first paint, which
 // comes from the event loop.
 void TForm1::setVisible(bool visible) {
-    if (!visible || dressed_) {
-        QMainWindow::setVisible(visible);
+    if (!visible) {
+        HideWhenSettled(this, [this] { QMainWindow::setVisible(false); });
+        return;
+    }
+    if (dressed_) {
+        QMainWindow::setVisible(true);
         return;
     }
     dressed_ = true;

@@ -70,7 +70,8 @@ public:
     void KeepFocusOnVisibleControl();
 
     // The first showing maps the window before it tells the screen reader
-    // anything (see Dress).
+    // anything (see Dress); a hiding waits for its last frame
+    // (HideWhenSettled).
     void setVisible(bool visible) override;
 
 protected:

@@ -6,7 +6,7 @@ zemlok_desktop_test(desktop_window_manager COMMAND $<TARGET_FILE:window_manager_
 zemlok_desktop_test(desktop_window_manager_scale1.5 SCALE 1.5 COMMAND $<TARGET_FILE:window_manager_test>)
 zemlok_desktop_test(desktop_window_manager_scale2 SCALE 2 COMMAND $<TARGET_FILE:window_manager_test>)
 # The window tests again on a real display.
-foreach(name aboutbox compguess controls e2e guessdlg mainwindow opdialog program statbox)
+foreach(name aboutbox compguess controls e2e guessdlg mainwindow opdialog program settled_hide statbox)
   zemlok_desktop_test(desktop_${name} COMMAND $<TARGET_FILE:${name}_test>)
 endforeach()
 # The keys of every dialog and box under GNOME's platform theme, whose

@@ -29,6 +29,7 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -106,6 +107,49 @@ Probe WhileOpen(const std::function<void()>& open) {
     watch.start();
     open();
     return probe;
+}
+
+// Every top-level window hidden while it watches, and whether its QWindow
+// had an UpdateRequest since the window was last painted: the sign that the
+// hide waited until no frame of the window was outstanding. (The
+// application's filter sees the request before the wait takes it; Qt asks
+// for one of its own at each showing, which the window answers with a
+// painting.)
+class HideWatch final : public QObject {
+public:
+    HideWatch() { qApp->installEventFilter(this); }
+    ~HideWatch() override { qApp->removeEventFilter(this); }
+    QStringList settled, unsettled;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::UpdateRequest && watched->isWindowType())
+            requested_.insert(static_cast<QWindow*>(watched));
+        if (event->type() == QEvent::Paint && watched->isWidgetType())
+            requested_.remove(static_cast<QWidget*>(watched)->window()->windowHandle());
+        if (event->type() == QEvent::Hide && watched->isWidgetType()) {
+            auto* widget = static_cast<QWidget*>(watched);
+            if (!widget->isWindow() || !widget->windowHandle()) return false;
+            const QString name = QStringLiteral("%1 \"%2\"").arg(widget->metaObject()->className(),
+                                                                  widget->objectName() + widget->windowTitle());
+            (requested_.remove(widget->windowHandle()) ? settled : unsettled) << name;
+        }
+        return false;
+    }
+
+private:
+    QSet<QWindow*> requested_;
+};
+
+// Clicks a title of the main window's menu bar and closes the menu it opens.
+bool MenuOpensByAClickOn(int title) {
+    QMenuBar* bar = Form1->menuBar();
+    const QPoint at = bar->mapTo(Form1, bar->actionGeometry(bar->actions().at(title)).center());
+    QTest::mouseClick(Form1->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
+    QCoreApplication::processEvents();
+    QWidget* popup = QApplication::activePopupWidget();
+    if (popup) popup->close();
+    return popup != nullptr;
 }
 
 void Choose(QAction* item) {
@@ -222,6 +266,60 @@ private slots:
     void mainWindowTitleShowsWhole() {
         QVERIFY(Form1->width() >= WholeTitleWidth(Form1->windowTitle()));
         QVERIFY(HelpWindow() == nullptr || HelpWindow()->width() >= WholeTitleWidth(HelpWindow()->windowTitle()));
+    }
+
+    // Each kind of window the program hides, hidden as the program hides it.
+    void everyWindowIsHiddenOnceItsFrameIsDone_data() {
+        QTest::addColumn<std::function<void()>>("showAndHide");
+        using Run = std::function<void()>;
+        QTest::newRow("dialog") << Run([] { WhileOpen([] { Choose(Form1->Options1); }); });
+        QTest::newRow("message box") << Run([] { WhileOpen([] { Ui().ShowMessage(Text(Msg::YouWon)); }); });
+        QTest::newRow("Really Quit?") << Run([] { WhileOpen([] { ConfirmQuit(); }); });
+        QTest::newRow("help's message box") << Run([] { WhileOpen([] { OpenHelpContents(QStringLiteral("NOSUCH.HLP")); }); });
+        QTest::newRow("Game menu") << Run([] { QVERIFY(MenuOpensByAClickOn(0)); });
+        QTest::newRow("Help menu") << Run([] { QVERIFY(MenuOpensByAClickOn(1)); });
+        QTest::newRow("help window closed") << Run([] {
+            QVERIFY(OpenHelpContents(ApplicationHelpFile()));
+            QVERIFY(QTest::qWaitForWindowExposed(HelpWindow()));
+            HelpWindow()->close();
+        });
+        QTest::newRow("help window opened again") << Run([] {
+            QVERIFY(OpenHelpContents(ApplicationHelpFile()));
+            QVERIFY(QTest::qWaitForWindowExposed(HelpWindow()));
+            QVERIFY(OpenHelpContents(ApplicationHelpFile())); // a fresh window in its place
+            QVERIFY(QTest::qWaitForWindowExposed(HelpWindow()));
+            HelpWindow()->close();
+        });
+        QTest::newRow("help window destroyed") << Run([] {
+            QVERIFY(OpenHelpContents(ApplicationHelpFile()));
+            QVERIFY(QTest::qWaitForWindowExposed(HelpWindow()));
+            CloseHelp();
+        });
+        QTest::newRow("main window") << Run([] {
+            Form1->hide();
+            Form1->show();
+            QVERIFY(QTest::qWaitForWindowExposed(Form1));
+        });
+        QTest::newRow("program destroyed") << Run([this] {
+            QVERIFY(OpenHelpContents(ApplicationHelpFile()));
+            QVERIFY(QTest::qWaitForWindowExposed(HelpWindow()));
+            DestroyProgram();
+            CreateProgram(*platform);
+            Form1->show();
+            QVERIFY(QTest::qWaitForWindowExposed(Form1));
+        });
+    }
+    // Qt 6.4's Wayland client frees a window's frame callback on its own
+    // thread when the frame is done, and again on this one when the window
+    // is hidden: a window hidden at that moment aborts the program. Each
+    // window waits until it has no frame outstanding.
+    void everyWindowIsHiddenOnceItsFrameIsDone() {
+        QFETCH(std::function<void()>, showAndHide);
+        HideWatch watch;
+        showAndHide();
+        QVERIFY2(!watch.settled.isEmpty() || !watch.unsettled.isEmpty(), "no window was hidden");
+        QVERIFY2(watch.unsettled.isEmpty(),
+                 qPrintable("hidden with a frame perhaps outstanding: " + watch.unsettled.join(", ")));
     }
 
     // What the compositor is told: the real program plays a match (guess and

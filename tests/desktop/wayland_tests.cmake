@@ -13,7 +13,7 @@ zemlok_wayland_test(wayland_modality COMMAND $<TARGET_FILE:wayland_test>)
 zemlok_wayland_test(wayland_platform_choice XWAYLAND COMMAND $<TARGET_FILE:wayland_test> platformOnAWaylandSession)
 # Whole games through the real windows, the real program's every ending
 # (the session's signals too), and the windows' own tests.
-foreach(name aboutbox compguess e2e guessdlg mainwindow program statbox)
+foreach(name aboutbox compguess e2e guessdlg mainwindow program settled_hide statbox)
   zemlok_wayland_test(wayland_${name} COMMAND $<TARGET_FILE:${name}_test>)
 endforeach()
 # The layout audit at the output's scale 1 and 2: the compositor's scale,

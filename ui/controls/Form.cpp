@@ -21,6 +21,11 @@ Form::Form(QWidget* parent) : QDialog(parent) {
 
 void Form::PlaceAt(int left, int top) { move(left, top); }
 
+void Form::setVisible(bool visible) {
+    if (visible) QDialog::setVisible(true);
+    else HideWhenSettled(this, [this] { QDialog::setVisible(false); });
+}
+
 // Orca speaks neither a change of name nor of description here (Qt sends
 // the object where Orca reads the new text), and an object that takes the
 // focus only when it is not the one it spoke last. So the note becomes the

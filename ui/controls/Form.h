@@ -47,6 +47,9 @@ public:
     // and the arrow keys move within it.
     static void SetTabOrder(std::initializer_list<QWidget*> controls);
 
+    // Hidden once its last frame is done (HideWhenSettled).
+    void setVisible(bool visible) override;
+
 protected:
     virtual void FormActivate() {}
     virtual void FormKeyPress(QChar key) { (void)key; }

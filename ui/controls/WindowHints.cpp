@@ -2,10 +2,13 @@
 #include "WindowHints.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
+#include <QEventLoop>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLayout>
+#include <QLibraryInfo>
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QMenuBar>
@@ -13,6 +16,7 @@
 #include <QPointer>
 #include <QScreen>
 #include <QTimer>
+#include <QVersionNumber>
 #include <QWidget>
 #include <QWindow>
 
@@ -21,6 +25,7 @@
 #endif
 
 #include <algorithm>
+#include <vector>
 #include <functional>
 #include <cstdlib>
 
@@ -303,4 +308,117 @@ void CentreOuterWindow(QWidget* window) {
     // No window framed yet to learn the frame from: centre again once the
     // window manager has framed this one.
     WhenFramed(window, [window] { CentreOuterWindow(window); });
+}
+
+// --- Hiding a window once its frame is settled ---
+
+bool HidingWaitsForFrame() {
+    return QGuiApplication::platformName().startsWith(QLatin1String("wayland")) &&
+           QLibraryInfo::version() < QVersionNumber(6, 5);
+}
+
+namespace {
+
+// Longest wait for a window's frame. Qt itself takes a window whose frame
+// is not done within 100 ms for one the compositor does not draw (hidden
+// under another, or on no output), whose frame may never be done; a slow
+// machine gets some more.
+constexpr int FrameWaitMs = 250;
+
+// Waits for the UpdateRequest that QWindow::requestUpdate() asks for. Qt's
+// Wayland client sends it only when the window has no frame callback
+// outstanding: at once (a queued call) when it has none, else after its
+// frame thread has freed the callback of the frame just done. The request
+// is taken here and not passed on, for the widget would answer it with a
+// repaint, a new frame. Qt clears the window's pending request before it
+// sends the event, so none is left behind.
+class FrameSettled final : public QObject {
+public:
+    explicit FrameSettled(QWindow* window) : window_(window) { window->installEventFilter(this); }
+
+    // True when the request came before the deadline. Events are handled
+    // meanwhile as in the program's own waits, but no key or click: they stay
+    // queued for the loop that runs next. (Not a QEventLoop: one started once
+    // the application has been told to quit returns at once.)
+    bool Wait(const QDeadlineTimer& deadline) {
+        settled_ = false;
+        if (!window_) return false;
+        window_->requestUpdate();
+        QTimer wakeUp; // ends the last wait for events at the deadline
+        wakeUp.setSingleShot(true);
+        wakeUp.start(static_cast<int>(std::max<qint64>(0, deadline.remainingTime())));
+        while (!settled_ && window_ && !deadline.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::WaitForMoreEvents);
+        return settled_;
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched != window_ || event->type() != QEvent::UpdateRequest) return false;
+        settled_ = true;
+        return true;
+    }
+
+private:
+    QPointer<QWindow> window_;
+    bool settled_ = false;
+};
+
+// The windows waiting for their frame, and those being hidden after it.
+std::vector<const QWidget*> waitingWindows;
+std::vector<const QWidget*> hidingWindows;
+
+bool Holds(const std::vector<const QWidget*>& windows, const QWidget* window) {
+    return std::find(windows.begin(), windows.end(), window) != windows.end();
+}
+
+void Drop(std::vector<const QWidget*>& windows, const QWidget* window) {
+    windows.erase(std::find(windows.begin(), windows.end(), window));
+}
+
+} // namespace
+
+void HideWhenSettled(QWidget* window, const std::function<void()>& hide) {
+    if (!HidingWaitsForFrame() || !window->isWindow() || !window->isVisible() || !window->windowHandle() ||
+        Holds(hidingWindows, window)) {
+        hide();
+        return;
+    }
+    // Hidden again from inside the wait (a second click on its button, a
+    // timer): the wait under way hides it.
+    if (Holds(waitingWindows, window)) return;
+    QPointer<QWidget> guard(window);
+    waitingWindows.push_back(window);
+    // What is waiting to be painted is painted now, and nothing after it: a
+    // frame committed during the wait would ask for a callback of its own.
+    QCoreApplication::sendPostedEvents(window, QEvent::UpdateRequest);
+    const bool updates = window->updatesEnabled();
+    window->setUpdatesEnabled(false);
+    {
+        FrameSettled settled(window->windowHandle());
+        const QDeadlineTimer deadline(FrameWaitMs);
+        // The first request may be sent for a frame that was done before the
+        // last repaint, while that repaint's callback is still outstanding;
+        // the second then waits for it. With no frame outstanding the second
+        // comes at once.
+        for (int request = 0; request < 2 && guard && settled.Wait(deadline); ++request) {
+        }
+    }
+    Drop(waitingWindows, window);
+    if (!guard) return;
+    hidingWindows.push_back(window);
+    if (window->isVisible()) hide();
+    Drop(hidingWindows, window);
+    if (guard && updates) window->setUpdatesEnabled(true);
+}
+
+void HideSettled(QWidget* window) {
+    if (window->isVisible()) HideWhenSettled(window, [window] { window->hide(); });
+}
+
+void HideShownWindowsSettled() {
+    std::vector<QPointer<QWidget>> windows;
+    for (QWidget* window : QApplication::topLevelWidgets()) windows.emplace_back(window);
+    for (const QPointer<QWidget>& window : windows)
+        if (window) HideSettled(window);
 }

@@ -5,6 +5,8 @@
 #include <QMargins>
 #include <QSize>
 
+#include <functional>
+
 class QMessageBox;
 class QWidget;
 
@@ -50,3 +52,30 @@ void FitMessageOnScreen(QMessageBox* box);
 // on Wayland, inside Qt's own title bar, which centres the title over the
 // whole width and cuts it at its minimize button.
 int TitleRoom(const QWidget* window);
+
+// Whether hiding a window waits for the compositor's frame first (see
+// HideWhenSettled): on Qt's Wayland client before 6.5 only.
+bool HidingWaitsForFrame();
+
+// Hides a top-level window by calling hide (the window's own
+// setVisible(false), or hide() itself), once no frame of the window is
+// outstanding with the compositor. Qt 6.4's Wayland client frees a window's
+// frame callback both on its frame thread, when the compositor says the frame
+// is done, and on the GUI thread when the window is hidden, with no lock
+// between them: a hide at that moment frees it twice and libwayland aborts.
+// The wait is at most a frame or two and lets no key or click through (they
+// wait their turn); elsewhere, and for a window that is not shown, hide runs
+// at once. Called again for the same window from inside hide, it hides at once.
+//
+//   void setVisible(bool visible) override {
+//       if (visible) QDialog::setVisible(true);
+//       else HideWhenSettled(this, [this] { QDialog::setVisible(false); });
+//   }
+void HideWhenSettled(QWidget* window, const std::function<void()>& hide);
+
+// Hides a shown top-level window the settled way; for a window about to be
+// destroyed, whose destructor would hide it unsettled.
+void HideSettled(QWidget* window);
+
+// Every shown top-level window of the program, hidden the settled way.
+void HideShownWindowsSettled();

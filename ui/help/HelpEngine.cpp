@@ -138,6 +138,12 @@ class HelpBox final : public QMessageBox {
 public:
     using QMessageBox::QMessageBox;
 
+    // Hidden once its last frame is done (HideWhenSettled).
+    void setVisible(bool visible) override {
+        if (visible) QMessageBox::setVisible(true);
+        else HideWhenSettled(this, [this] { QMessageBox::setVisible(false); });
+    }
+
 protected:
     void showEvent(QShowEvent* event) override {
         QMessageBox::showEvent(event);
@@ -410,6 +416,12 @@ public:
         connect(close, &QShortcut::activated, this, &QWidget::close);
     }
 
+    // Hidden once its last frame is done (HideWhenSettled).
+    void setVisible(bool visible) override {
+        if (visible) QWidget::setVisible(true);
+        else HideWhenSettled(this, [this] { QWidget::setVisible(false); });
+    }
+
     void Load(HelpDocument loaded, const QString& path) {
         document = std::move(loaded);
         file = path;
@@ -599,6 +611,7 @@ bool OpenHelpContents(const QString& fileName) {
     if (!LoadInto(*fresh, fileName)) return false;
     // Keep the window where the user left it when it was already open.
     if (viewer && viewer->isVisible()) fresh->setGeometry(viewer->geometry());
+    if (viewer) HideSettled(viewer.get()); // its destructor would not wait
     viewer = std::move(fresh);
     return viewer->ShowContents();
 }
@@ -625,4 +638,7 @@ QString CurrentHelpTopic() { return viewer && viewer->isVisible() ? viewer->Curr
 
 QWidget* HelpWindow() { return viewer.get(); }
 
-void CloseHelp() { viewer.reset(); }
+void CloseHelp() {
+    if (viewer) HideSettled(viewer.get()); // its destructor would not wait
+    viewer.reset();
+}

@@ -41,6 +41,12 @@ public:
         ShowFocusClearly(this);
     }
 
+    // Hidden once its last frame is done (HideWhenSettled).
+    void setVisible(bool visible) override {
+        if (visible) QMessageBox::setVisible(true);
+        else HideWhenSettled(this, [this] { QMessageBox::setVisible(false); });
+    }
+
 protected:
     void showEvent(QShowEvent* event) override {
         // The box sizes itself from its layout whenever it lays itself out
@@ -215,6 +221,6 @@ void QtPlatform::WaitMessage() {
 void QtPlatform::Terminate() { QCoreApplication::exit(0); }
 
 void QtPlatform::Halt() {
-    for (QWidget* window : QApplication::topLevelWidgets()) window->hide();
+    HideShownWindowsSettled();
     QCoreApplication::exit(0);
 }

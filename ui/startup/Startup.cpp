@@ -17,6 +17,7 @@
 #include "Unit4.h"
 #include "Unit5.h"
 #include "Unit6.h"
+#include "WindowHints.h"
 
 #include <QApplication>
 #include <QFontDatabase>
@@ -134,6 +135,8 @@ void CreateProgram(QtPlatform& platform, DialogsMade dialogs) {
 
 void DestroyProgram() {
     CloseHelp();
+    // Qt's destructors hide a shown window without waiting for its frame.
+    HideShownWindowsSettled();
     delete Form1; // and the dialogs with it
     Form1 = nullptr;
     OpDialog = nullptr;
