@@ -200,15 +200,7 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& caption, QRe
 
 // A menu of the menu bar. A menu is a window of its own, hidden each time
 // it closes: it waits for its last frame as the other windows do.
-class BarMenu final : public QMenu {
-public:
-    BarMenu(const QString& title, QWidget* parent) : QMenu(title, parent) {}
-
-    void setVisible(bool visible) override {
-        if (visible) QMenu::setVisible(true);
-        else HideWhenSettled(this, [this] { QMenu::setVisible(false); });
-    }
-};
+using BarMenu = SettledHide<QMenu>;
 
 } // namespace
 

@@ -13,18 +13,13 @@
 
 #include <algorithm>
 
-Form::Form(QWidget* parent) : QDialog(parent) {
+Form::Form(QWidget* parent) : SettledHide(parent) {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
     UseBorderHints(this);
 }
 
 void Form::PlaceAt(int left, int top) { move(left, top); }
-
-void Form::setVisible(bool visible) {
-    if (visible) QDialog::setVisible(true);
-    else HideWhenSettled(this, [this] { QDialog::setVisible(false); });
-}
 
 // Orca speaks neither a change of name nor of description here (Qt sends
 // the object where Orca reads the new text), and an object that takes the

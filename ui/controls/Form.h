@@ -3,6 +3,8 @@
 // which a radio group is one stop, and notes for a screen reader.
 #pragma once
 
+#include "WindowHints.h"
+
 #include <QDialog>
 #include <QPointer>
 #include <QString>
@@ -16,7 +18,7 @@
 // typed in the form before the focused control, which then gets it unchanged.
 // Esc presses the Cancel button (nothing when there is none); the title-bar
 // close ends the showing with Rejected and runs no button handler.
-class Form : public QDialog {
+class Form : public SettledHide<QDialog> {
     Q_OBJECT
 
 public:
@@ -47,8 +49,6 @@ public:
     // and the arrow keys move within it.
     static void SetTabOrder(std::initializer_list<QWidget*> controls);
 
-    // Hidden once its last frame is done (HideWhenSettled).
-    void setVisible(bool visible) override;
 
 protected:
     virtual void FormActivate() {}

@@ -66,12 +66,25 @@ bool HidingWaitsForFrame();
 // The wait is at most a frame or two and lets no key or click through (they
 // wait their turn); elsewhere, and for a window that is not shown, hide runs
 // at once. Called again for the same window from inside hide, it hides at once.
-//
-//   void setVisible(bool visible) override {
-//       if (visible) QDialog::setVisible(true);
-//       else HideWhenSettled(this, [this] { QDialog::setVisible(false); });
-//   }
+// Most windows take it through SettledHide below.
 void HideWhenSettled(QWidget* window, const std::function<void()>& hide);
+
+// A window of the given kind whose every hiding waits for its last frame
+// (HideWhenSettled):
+//
+//   class HelpBox final : public SettledHide<QMessageBox> { ... };
+template <class Window>
+class SettledHide : public Window {
+public:
+    using Window::Window;
+
+    void setVisible(bool visible) override {
+        if (visible)
+            Window::setVisible(true);
+        else
+            HideWhenSettled(this, [this] { Window::setVisible(false); });
+    }
+};
 
 // Hides a shown top-level window the settled way; for a window about to be
 // destroyed, whose destructor would hide it unsettled.

@@ -134,15 +134,9 @@ private:
 };
 
 // A box whose text, however long, leaves it whole on the screen.
-class HelpBox final : public QMessageBox {
+class HelpBox final : public SettledHide<QMessageBox> {
 public:
-    using QMessageBox::QMessageBox;
-
-    // Hidden once its last frame is done (HideWhenSettled).
-    void setVisible(bool visible) override {
-        if (visible) QMessageBox::setVisible(true);
-        else HideWhenSettled(this, [this] { QMessageBox::setVisible(false); });
-    }
+    using SettledHide::SettledHide;
 
 protected:
     void showEvent(QShowEvent* event) override {
@@ -379,9 +373,9 @@ private:
     }
 };
 
-class HelpViewer final : public QWidget {
+class HelpViewer final : public SettledHide<QWidget> {
 public:
-    HelpViewer() : QWidget(nullptr, Qt::Window) {
+    HelpViewer() : SettledHide(nullptr, Qt::Window) {
         // A plain widget would be listed as a filler; tools that list the
         // windows look for frames and dialogs.
         static const bool accessible = (QAccessible::installFactory(&HelpWindowAccessible), true);
@@ -414,12 +408,6 @@ public:
         // Esc closes the help as it closes the game's other windows.
         auto* close = new QShortcut(QKeySequence(Qt::Key_Escape), this);
         connect(close, &QShortcut::activated, this, &QWidget::close);
-    }
-
-    // Hidden once its last frame is done (HideWhenSettled).
-    void setVisible(bool visible) override {
-        if (visible) QWidget::setVisible(true);
-        else HideWhenSettled(this, [this] { QWidget::setVisible(false); });
     }
 
     void Load(HelpDocument loaded, const QString& path) {

@@ -32,19 +32,13 @@ QPointer<QWidget> boxOwner;
 // its parent, as the game's boxes always have. A box with a short text
 // ("You LOST!") is made wide enough for the title bar to show its whole
 // title, on X and on Wayland.
-class CentredMessageBox final : public QMessageBox {
+class CentredMessageBox final : public SettledHide<QMessageBox> {
 public:
-    explicit CentredMessageBox(QWidget* parent) : QMessageBox(parent) {
+    explicit CentredMessageBox(QWidget* parent) : SettledHide(parent) {
         setWindowModality(Qt::ApplicationModal);
         setFont(SystemFont());
         UseBorderHints(this);
         ShowFocusClearly(this);
-    }
-
-    // Hidden once its last frame is done (HideWhenSettled).
-    void setVisible(bool visible) override {
-        if (visible) QMessageBox::setVisible(true);
-        else HideWhenSettled(this, [this] { QMessageBox::setVisible(false); });
     }
 
 protected:
