@@ -37,6 +37,7 @@
 #include <QPushButton>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
@@ -54,22 +55,29 @@ namespace {
 // with its default margin a 198-pixel box fits only 11 lines of 16 pixels and
 // so scrolls the first away at the 12th. The margin is set to the largest
 // that still lets every whole line count.
+//
+// Reached from the keyboard, the caret stands on the newest line, and the
+// arrows read the earlier ones. The caret is put there while the box is
+// without the focus (as each line comes, and once the focus has gone on),
+// never as the focus comes: a screen reader told that the caret moved just
+// before it is told of the focus takes the box for its focus without a word.
+// A window that comes back, or a menu that closes, leaves the caret where the
+// player had it.
 class HistoryBox final : public QPlainTextEdit {
 public:
-    using QPlainTextEdit::QPlainTextEdit;
+    explicit HistoryBox(QWidget* parent) : QPlainTextEdit(parent) {
+        connect(this, &QPlainTextEdit::textChanged, this, [this] {
+            if (!hasFocus()) CaretToNewestLine();
+        });
+    }
 
 protected:
     void resizeEvent(QResizeEvent* event) override {
         QPlainTextEdit::resizeEvent(event);
         FitWholeLines();
     }
-    // Reached from the keyboard, the caret stands on the newest line, and
-    // the arrows read the earlier ones.
     void focusInEvent(QFocusEvent* event) override {
-        if (event->reason() != Qt::MouseFocusReason && !document()->isEmpty()) {
-            QTextCursor caret(document()->lastBlock());
-            setTextCursor(caret);
-        }
+        if (FromTheKeyboard(event->reason())) CaretToNewestLine(); // mostly there already
         QPlainTextEdit::focusInEvent(event);
         viewport()->update();
     }
@@ -88,9 +96,24 @@ protected:
     void focusOutEvent(QFocusEvent* event) override {
         QPlainTextEdit::focusOutEvent(event);
         viewport()->update();
+        // Once the control that takes the focus has been announced, so that
+        // the reader, which follows that control now, says nothing of it.
+        if (FromTheKeyboard(event->reason()) || event->reason() == Qt::MouseFocusReason)
+            QTimer::singleShot(0, this, [this] {
+                if (!hasFocus()) CaretToNewestLine();
+            });
     }
 
 private:
+    static bool FromTheKeyboard(Qt::FocusReason reason) {
+        return reason != Qt::MouseFocusReason && reason != Qt::ActiveWindowFocusReason &&
+               reason != Qt::PopupFocusReason;
+    }
+    // Moves the caret only when it is elsewhere, so a reader hears of no move.
+    void CaretToNewestLine() {
+        if (document()->isEmpty()) return;
+        setTextCursor(QTextCursor(document()->lastBlock()));
+    }
     void FitWholeLines() {
         // Each line takes its spacing rounded up to a whole pixel.
         const qreal pitch = std::ceil(QFontMetricsF(font(), viewport()).lineSpacing());

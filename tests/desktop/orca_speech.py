@@ -315,8 +315,10 @@ def play(player):
     player.step("Enter on Cancel", ["Return"], "Enter Guess push button.")
     candidates = list(ALL_NUMBERS)
     turn = 1
+    made = []
     while True:
         guess = candidates[0]
+        made.append(guess)
         player.step("Enter Guess", ["Return"], "Your Guess:XXXX dialog.")
         type_guess(player, guess)
         bulls, hits = rate(player, guess)
@@ -330,6 +332,11 @@ def play(player):
             player.step("Tab to the history", ["Tab"], "Guess history read only text.", "Bulls:")
             player.step("Up", ["Up"], f"{ALL_NUMBERS[0]} Hits:")
             player.step("Down", ["Down"], "Hits:")
+            # Left on an earlier line, the history is heard again when Tab
+            # comes back, the caret on the newest line.
+            player.step("Up", ["Up"], f"{ALL_NUMBERS[0]} Hits:")
+            player.step("Shift+Tab", ["shift+Tab"], "Enter Guess push button.", f"Turn Number:{turn}.")
+            player.step("Tab back to the history", ["Tab"], "Guess history read only text.", f"{made[-1]} Hits:")
             player.step("Shift+Tab", ["shift+Tab"], "Enter Guess push button.", f"Turn Number:{turn}.")
         if not candidates:
             raise Failure("no number fits the ratings Orca read")

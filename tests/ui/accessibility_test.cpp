@@ -131,6 +131,26 @@ void WhileShown(const std::function<void()>& open, const std::function<void(QWid
     QVERIFY2(inspected, "the box never showed");
 }
 
+// What the program tells a reader while `act` runs of the history box (its
+// caret's moves and its taking the focus) and of the focus going elsewhere,
+// in their order.
+QStringList TheHistoryTells(const std::function<void()>& act) {
+    static QStringList told;
+    static QObject* box = nullptr;
+    told.clear();
+    box = Form1->Memo1;
+    const QAccessible::UpdateHandler previous = QAccessible::installUpdateHandler([](QAccessibleEvent* event) {
+        if (event->type() == QAccessible::Focus && event->object() != box) told << QStringLiteral("focus elsewhere");
+        if (event->object() != box) return;
+        if (event->type() == QAccessible::TextCaretMoved) told << QStringLiteral("caret");
+        if (event->type() == QAccessible::Focus) told << QStringLiteral("focus");
+    });
+    QAccessible::setActive(true);
+    act();
+    QAccessible::installUpdateHandler(previous);
+    return told;
+}
+
 // The menu items as an accessibility client finds them: under the menu bar,
 // by their spoken names.
 QAccessibleInterface* MenuItem(const QString& name) {
@@ -492,6 +512,86 @@ private slots:
         QTest::keyClick(Form1->Memo1, Qt::Key_Up);
         QCOMPARE(line(), QStringLiteral("1234 Hits:1 Bulls:0"));
         QVERIFY(Form1->Memo1->toPlainText().endsWith(QStringLiteral("9012 Hits:2 Bulls:1")));
+        Ui().Memo1().Clear();
+        Ui().Memo1().SetVisible(false);
+    }
+
+    // A reader told that the history's caret moved just before it is told
+    // that the box has the focus takes the box for its focus without a
+    // word. However the focus comes, the caret already stands on the newest
+    // line: after lines came while the box was without the focus; after the
+    // player read earlier lines, left with Tab and came back; and when the
+    // box took the focus in a window that was not active (Enter Guess gone
+    // while a message was up) and the window came back.
+    void theHistoryTakesTheFocusWithItsCaretInPlace() {
+        QAccessible::setActive(true);
+        if (!QAccessible::isActive()) QSKIP("no accessibility bridge here (the desktop tier has one)");
+        Ui().Memo1().SetVisible(true);
+        Ui().Memo1().SetEnabled(true);
+        Ui().Memo1().Clear();
+        Ui().GBut().SetVisible(true);
+        Ui().GBut().SetEnabled(true);
+        Form1->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(Form1));
+        Ui().GBut().SetFocus();
+        auto line = [] {
+            QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(Form1->Memo1)->textInterface();
+            int start = 0, end = 0;
+            return text->textAtOffset(text->cursorPosition(), QAccessible::LineBoundary, &start, &end).trimmed();
+        };
+        const QStringList focusAlone{QStringLiteral("focus")};
+        for (const char* number : {"1234", "5678", "9012"}) Ui().Memo1().AddLine(Text(Msg::HistoryLine, {number, "1", "0"}));
+        const QStringList tabbedIn = TheHistoryTells([] { QTest::keyClick(Form1->GBut, Qt::Key_Tab); });
+        QCOMPARE(QApplication::focusWidget(), Form1->Memo1);
+        QCOMPARE(tabbedIn, focusAlone);
+        QCOMPARE(line(), QStringLiteral("9012 Hits:1 Bulls:0"));
+
+        QTest::keyClick(Form1->Memo1, Qt::Key_Up);
+        QTest::keyClick(Form1->Memo1, Qt::Key_Up);
+        QCOMPARE(line(), QStringLiteral("1234 Hits:1 Bulls:0"));
+        // The caret goes back to the newest line once the reader has heard
+        // of the control that took the focus, and so it hears nothing of it.
+        QCOMPARE(TheHistoryTells([] {
+                     QTest::keyClick(Form1->Memo1, Qt::Key_Backtab);
+                     QCoreApplication::processEvents();
+                 }),
+                 QStringList({QStringLiteral("focus elsewhere"), QStringLiteral("caret")}));
+        QCOMPARE(QApplication::focusWidget(), Form1->GBut);
+        QCOMPARE(TheHistoryTells([] { QTest::keyClick(Form1->GBut, Qt::Key_Tab); }), focusAlone);
+        QCOMPARE(line(), QStringLiteral("9012 Hits:1 Bulls:0"));
+
+        QTest::keyClick(Form1->Memo1, Qt::Key_Backtab);
+        QCoreApplication::processEvents();
+        QWidget message;
+        message.setWindowTitle(QStringLiteral("a message"));
+        message.resize(200, 80);
+        message.show();
+        message.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&message));
+        Ui().Memo1().AddLine(Text(Msg::HistoryLine, {"3456", "0", "4"}));
+        Ui().GBut().SetVisible(false);
+        QCOMPARE(Form1->focusWidget(), Form1->Memo1);
+        const QStringList told = TheHistoryTells([&message] {
+            message.hide();
+            Form1->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(Form1));
+        });
+        QCOMPARE(told, focusAlone);
+        QCOMPARE(line(), QStringLiteral("3456 Hits:0 Bulls:4"));
+
+        // A player reading an earlier line who goes to another window finds
+        // the caret where it was on coming back.
+        QTest::keyClick(Form1->Memo1, Qt::Key_Up);
+        message.show();
+        message.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&message));
+        QCOMPARE(TheHistoryTells([&message] {
+                     message.hide();
+                     Form1->activateWindow();
+                     QVERIFY(QTest::qWaitForWindowActive(Form1));
+                 }),
+                 focusAlone);
+        QCOMPARE(line(), QStringLiteral("9012 Hits:1 Bulls:0"));
         Ui().Memo1().Clear();
         Ui().Memo1().SetVisible(false);
     }
