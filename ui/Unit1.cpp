@@ -24,6 +24,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QContextMenuEvent>
 #include <QFontMetrics>
 #include <QIcon>
 #include <QKeyEvent>
@@ -80,6 +81,10 @@ protected:
         if (FromTheKeyboard(event->reason())) CaretToNewestLine(); // mostly there already
         QPlainTextEdit::focusInEvent(event);
         viewport()->update();
+    }
+    // Its context menu (Copy, Select All) hides the settled way.
+    void contextMenuEvent(QContextMenuEvent* event) override {
+        PopUpSettled(createStandardContextMenu(), event->globalPos());
     }
     void changeEvent(QEvent* event) override {
         QPlainTextEdit::changeEvent(event);

@@ -21,16 +21,19 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTest>
+#include <QTextBrowser>
 #include <QTimer>
 #include <QWindow>
 
@@ -150,6 +153,17 @@ bool MenuOpensByAClickOn(int title) {
     QWidget* popup = QApplication::activePopupWidget();
     if (popup) popup->close();
     return popup != nullptr;
+}
+
+// Opens a text box's context menu as the menu key does, and closes it.
+bool ContextMenuOpensOn(QWidget* box) {
+    QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(8, 8), box->mapToGlobal(QPoint(8, 8)));
+    QCoreApplication::sendEvent(box, &event);
+    QWidget* popup = QApplication::activePopupWidget();
+    if (!popup) return false;
+    const bool exposed = QTest::qWaitForWindowExposed(popup);
+    popup->close();
+    return exposed;
 }
 
 void Choose(QAction* item) {
@@ -278,6 +292,19 @@ private slots:
         QTest::newRow("help's message box") << Run([] { WhileOpen([] { OpenHelpContents(QStringLiteral("NOSUCH.HLP")); }); });
         QTest::newRow("Game menu") << Run([] { QVERIFY(MenuOpensByAClickOn(0)); });
         QTest::newRow("Help menu") << Run([] { QVERIFY(MenuOpensByAClickOn(1)); });
+        QTest::newRow("history's context menu") << Run([] {
+            Ui().Memo1().SetVisible(true);
+            Ui().Memo1().SetEnabled(true);
+            Ui().Memo1().AddLine(Text(Msg::HistoryLine, {"1234", "1", "0"}));
+            QVERIFY(ContextMenuOpensOn(Form1->Memo1));
+            Ui().Memo1().Clear();
+        });
+        QTest::newRow("help topic's context menu") << Run([] {
+            QVERIFY(OpenHelpContents(ApplicationHelpFile()));
+            QVERIFY(QTest::qWaitForWindowExposed(HelpWindow()));
+            QVERIFY(ContextMenuOpensOn(HelpWindow()->findChild<QTextBrowser*>()));
+            HelpWindow()->close();
+        });
         QTest::newRow("help window closed") << Run([] {
             QVERIFY(OpenHelpContents(ApplicationHelpFile()));
             QVERIFY(QTest::qWaitForWindowExposed(HelpWindow()));

@@ -8,12 +8,17 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QMenu>
 #include <QMessageBox>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QTimer>
 
 #include <functional>
@@ -101,6 +106,47 @@ class HelpTest : public QObject {
 
 private slots:
     void cleanup() { CloseHelp(); }
+
+    // The topic's context menu offers to copy the link under the pointer,
+    // and only there, with the topic scrolled too.
+    void theContextMenuCopiesTheLinkUnderThePointer() {
+        QTemporaryDir dir;
+        QVERIFY(OpenHelpContents(Write(dir, QStringLiteral("LINK.HLP"), ListLines(200) + "[[Huge|the link at the end]]\n")));
+        QVERIFY(QTest::qWaitForWindowExposed(HelpWindow()));
+        auto* browser = HelpWindow()->findChild<QTextBrowser*>();
+        const QTextCursor link = browser->document()->find(QStringLiteral("the link at the end"));
+        const QTextCursor plain = browser->document()->find(QStringLiteral("list item 100199"));
+        QVERIFY(!link.isNull() && !plain.isNull());
+        browser->setTextCursor(link);
+        browser->ensureCursorVisible();
+        QVERIFY(browser->verticalScrollBar()->value() > 0);
+        // 1 when Copy Link Location is offered, 0 when greyed, -1 with no menu.
+        auto copyLink = [browser](const QTextCursor& where) {
+            QTextCursor inside(where);
+            inside.setPosition(where.selectionStart() + 3);
+            const QPoint at = browser->cursorRect(inside).center();
+            QContextMenuEvent event(QContextMenuEvent::Mouse, at, browser->viewport()->mapToGlobal(at));
+            QCoreApplication::sendEvent(browser->viewport(), &event);
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!menu) return -1;
+            const auto* copy = menu->findChild<QAction*>(QStringLiteral("link-copy"));
+            const int offered = copy && copy->isEnabled() ? 1 : 0;
+            menu->close();
+            return offered;
+        };
+        QCOMPARE(copyLink(link), 1);
+        QCOMPARE(copyLink(plain), 0);
+        // Its items still act on the text.
+        QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(4, 4), browser->mapToGlobal(QPoint(4, 4)));
+        QCoreApplication::sendEvent(browser, &event);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QVERIFY(menu);
+        auto* selectAll = menu->findChild<QAction*>(QStringLiteral("select-all"));
+        QVERIFY(selectAll);
+        selectAll->trigger();
+        menu->close();
+        QCOMPARE(browser->textCursor().selectedText().size(), browser->document()->characterCount() - 1);
+    }
 
     // Too large a file is reported like a missing one, at once, and nothing
     // of it is read whole or shown.

@@ -11,6 +11,7 @@
 #include <QLibraryInfo>
 #include <QMainWindow>
 #include <QMessageBox>
+#include <QMenu>
 #include <QMenuBar>
 #include <QScrollArea>
 #include <QPointer>
@@ -28,6 +29,7 @@
 #include <vector>
 #include <functional>
 #include <cstdlib>
+#include <memory>
 
 namespace {
 
@@ -421,4 +423,16 @@ void HideShownWindowsSettled() {
     for (QWidget* window : QApplication::topLevelWidgets()) windows.emplace_back(window);
     for (const QPointer<QWidget>& window : windows)
         if (window) HideSettled(window);
+}
+
+void PopUpSettled(QMenu* standard, const QPoint& at) {
+    const std::unique_ptr<QMenu> made(standard);
+    if (!made) return;
+    auto* menu = new SettledHide<QMenu>(made->parentWidget());
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    for (QAction* item : made->actions()) {
+        if (item->parent() == made.get()) item->setParent(menu);
+        menu->addAction(item);
+    }
+    menu->popup(at);
 }

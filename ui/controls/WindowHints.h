@@ -7,7 +7,9 @@
 
 #include <functional>
 
+class QMenu;
 class QMessageBox;
+class QPoint;
 class QWidget;
 
 // Gives a top-level window's border to the window manager at each showing,
@@ -92,3 +94,11 @@ void HideSettled(QWidget* window);
 
 // Every shown top-level window of the program, hidden the settled way.
 void HideShownWindowsSettled();
+
+// Pops up a text box's own context menu at the screen point `at`, hidden the
+// settled way like every other menu: `standard` is what the box's
+// createStandardContextMenu made (Qt's items with their translated texts and
+// shortcuts), its items are moved to a SettledHide<QMenu>, which is deleted
+// when it closes, and `standard` itself is deleted. A null `standard` (a box
+// with nothing to offer) shows nothing.
+void PopUpSettled(QMenu* standard, const QPoint& at);

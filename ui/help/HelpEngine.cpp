@@ -9,6 +9,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -19,6 +20,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -222,6 +224,15 @@ public:
     }
 
 protected:
+    // Its context menu (Copy, Copy Link Location, Select All) hides the
+    // settled way. Qt's menu takes the point in the document, as Qt's own
+    // handler gives it.
+    void contextMenuEvent(QContextMenuEvent* event) override {
+        const QScrollBar* across = horizontalScrollBar();
+        const int left = isRightToLeft() ? across->maximum() - across->value() : across->value();
+        PopUpSettled(createStandardContextMenu(event->pos() + QPoint(left, verticalScrollBar()->value())),
+                     event->globalPos());
+    }
     // The text shows that it has the focus by the program's focus frame.
     void paintEvent(QPaintEvent* event) override {
         QTextBrowser::paintEvent(event);
