@@ -14,6 +14,7 @@
 #include "ProgramState.h"
 #include "TextFit.h"
 #include "QtPlatform.h"
+#include "ReaderCatchUp.h"
 #include "Unit2.h"
 #include "Unit3.h"
 #include "Unit4.h"
@@ -341,6 +342,9 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     // after the move would place the client area there instead.
     layout()->activate();
     move(416, 39);
+    // The bridge starts after the map (see setVisible): an activation that
+    // comes before it is up is told once it is.
+    new ActivationCatchUp(this);
 }
 
 // Every text, name and greyed state of a control is news for the screen

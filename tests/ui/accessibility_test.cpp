@@ -8,6 +8,7 @@
 #include "HelpEngine.h"
 #include "ProgramState.h"
 #include "QtPlatform.h"
+#include "ReaderCatchUp.h"
 #include "Robot.h"
 #include "Startup.h"
 #include "TestMain.h"
@@ -514,6 +515,58 @@ private slots:
         QVERIFY(Form1->Memo1->toPlainText().endsWith(QStringLiteral("9012 Hits:2 Bulls:1")));
         Ui().Memo1().Clear();
         Ui().Memo1().SetVisible(false);
+    }
+
+    // Qt's accessibility bridge comes up a moment after it starts, and a
+    // window the window manager activated before that is never heard of:
+    // it is told once the bridge is up, with its focused control, but only
+    // when the bridge missed it and the window is active still.
+    void anActivationTheBridgeMissedIsToldOnceItIsUp_data() {
+        QTest::addColumn<bool>("upAtActivation");
+        QTest::addColumn<bool>("leftBeforeUp");
+        QTest::addColumn<QStringList>("told");
+        QTest::newRow("down, then up") << false << false << QStringList{"active", "focus"};
+        QTest::newRow("up already") << true << false << QStringList{};
+        QTest::newRow("left before it was up") << false << true << QStringList{};
+    }
+    void anActivationTheBridgeMissedIsToldOnceItIsUp() {
+        QAccessible::setActive(true);
+        if (!QAccessible::isActive()) QSKIP("no accessibility bridge here (the desktop tier has one)");
+        QFETCH(bool, upAtActivation);
+        QFETCH(bool, leftBeforeUp);
+        QFETCH(QStringList, told);
+        bool up = upAtActivation;
+        QWidget window;
+        window.setWindowTitle(QStringLiteral("a window"));
+        window.resize(240, 80);
+        auto* button = new QPushButton(QStringLiteral("a button"), &window);
+        button->setFocus();
+        new ActivationCatchUp(&window, [&up] { return up; });
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QWidget other;
+        if (leftBeforeUp) {
+            other.resize(200, 80);
+            other.show();
+            other.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&other));
+        }
+        static QStringList heard;
+        static QObject *watchedWindow = nullptr, *watchedButton = nullptr;
+        heard.clear();
+        watchedWindow = &window;
+        watchedButton = button;
+        const QAccessible::UpdateHandler previous = QAccessible::installUpdateHandler([](QAccessibleEvent* event) {
+            if (event->type() == QAccessible::StateChanged && event->object() == watchedWindow &&
+                static_cast<QAccessibleStateChangeEvent*>(event)->changedStates().active)
+                heard << QStringLiteral("active");
+            if (event->type() == QAccessible::Focus && event->object() == watchedButton) heard << QStringLiteral("focus");
+        });
+        up = true;
+        QTest::qWait(150);
+        QAccessible::installUpdateHandler(previous);
+        QCOMPARE(heard, told);
     }
 
     // A reader told that the history's caret moved just before it is told
