@@ -1,14 +1,16 @@
 # The controls layer is a file a job, and its jobs stand in layers of their
-# own: the fonts, the colours and the window manager's hints know nothing of
-# each other or of the controls; the controls build on the colours and the
-# fonts; the form every dialog is builds on all of them. Each file of a job
+# own: the fonts, the colours, the window manager's hints and the screen
+# reader's catch-up know nothing of each other or of the controls; the
+# controls build on the colours and the fonts; the form every dialog is
+# builds on the fonts, the colours, the hints and the controls. Each file of a job
 # may include the headers of the jobs listed before it, never those after.
 #   cmake -DROOT=<source tree> -P ControlsLayers.cmake
 cmake_minimum_required(VERSION 3.25)
-set(jobs Fonts Colours WindowHints Controls Form)
+set(jobs Fonts Colours WindowHints ReaderCatchUp Controls Form)
 set(lower_Fonts)
 set(lower_Colours)
 set(lower_WindowHints)
+set(lower_ReaderCatchUp)
 set(lower_Controls Fonts Colours)
 set(lower_Form Fonts Colours WindowHints Controls)
 set(faults)
