@@ -56,8 +56,8 @@ int Deficit(QWidget* w) {
         QStyleOptionButton option;
         (push->*(&PushAccess::initStyleOption))(&option);
         QRect room = push->style()->subElementRect(QStyle::SE_PushButtonContents, &option, push);
-        // OK and Cancel draw their glyph 2 pixels inside the frame.
-        if (qobject_cast<BitButton*>(push)) room.setLeft(std::max(room.left(), 2 + 2 + 16));
+        // OK and Cancel centre their caption beside the glyph.
+        if (auto* bit = qobject_cast<BitButton*>(push)) room = bit->CaptionRect();
         if (!option.icon.isNull()) room.setLeft(room.left() + option.iconSize.width() + 4);
         return Widest(w, TextsOf(w, push->text())) - room.width();
     }

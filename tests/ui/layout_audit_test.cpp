@@ -262,9 +262,14 @@ private:
         QStyleOptionButton option;
         (button->*(&PushAccess::initStyleOption))(&option);
         QRect room = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
-        // The OK and Cancel buttons draw their glyph 2 pixels inside the
-        // frame and centre the caption in what is left.
-        if (qobject_cast<BitButton*>(button)) room.setLeft(std::max(room.left(), 2 + 2 + 16));
+        // The OK and Cancel buttons centre their caption beside the glyph,
+        // which must lie inside the button's focus frame (3 pixels in).
+        if (auto* bit = qobject_cast<BitButton*>(button)) {
+            room = bit->CaptionRect();
+            if (!button->rect().adjusted(4, 0, -4, 0).contains(room))
+                Fault(button, QStringLiteral("centres its caption in %1, on or past its focus frame")
+                                  .arg(Rect(room)));
+        }
         if (!option.icon.isNull()) room.setLeft(room.left() + option.iconSize.width() + 4);
         TextIn(button, option.text, room);
     }

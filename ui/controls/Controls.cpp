@@ -314,6 +314,8 @@ BitButton::BitButton(Kind kind, QWidget* parent)
     });
 }
 
+QRect BitButton::CaptionRect() const { return rect().adjusted(2 + 2 + 16 + 1, 0, -(3 + 1 + 1), 0); }
+
 void BitButton::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     QStyleOptionButton option;
@@ -328,8 +330,7 @@ void BitButton::paintEvent(QPaintEvent*) {
     const QRect glyphRect(margin + 2, (height() - glyphSize) / 2, glyphSize, glyphSize);
     painter.drawPixmap(glyphRect.topLeft(), glyph);
 
-    QRect textRect = rect();
-    textRect.setLeft(glyphRect.right() + 1);
+    QRect textRect = CaptionRect();
     if (isDown()) textRect.translate(1, 1);
     style()->drawItemText(&painter, textRect, Qt::AlignCenter | Qt::TextShowMnemonic, palette(), isEnabled(), text(),
                           QPalette::ButtonText);

@@ -99,6 +99,9 @@ public:
 
     BitButton(Kind kind, QWidget* parent);
     Kind ButtonKind() const { return kind_; }
+    // Where the caption is centred: right of the glyph, and clear of the
+    // focus frame drawn 3 pixels inside the edge, with a pixel to spare.
+    QRect CaptionRect() const;
 
 signals:
     void Click();
