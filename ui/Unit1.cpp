@@ -104,7 +104,7 @@ protected:
         viewport()->update();
         // Once the control that takes the focus has been announced, so that
         // the reader, which follows that control now, says nothing of it.
-        if (FromTheKeyboard(event->reason()) || event->reason() == Qt::MouseFocusReason)
+        if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason)
             QTimer::singleShot(0, this, [this] {
                 if (!hasFocus()) CaretToNewestLine();
             });

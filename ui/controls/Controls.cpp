@@ -273,13 +273,19 @@ void CheckBox::paintEvent(QPaintEvent* event) {
 
 namespace {
 
+// The glyph stands 2 pixels inside the button's 2-pixel frame; the focus
+// frame 3 pixels inside the edge.
+constexpr int kGlyphLeft = 2 + 2;
+constexpr int kGlyphSize = 16;
+constexpr int kFocusInset = 3;
+
 // The glyph keeps its green or red where that stands out from the button's
 // face at 3:1 (from every shade of a face's gradient), else the least
 // lighter or darker one that does: on a dark button the red is lightened.
 QColor GlyphColour(const QColor& preferred, const QColor& face) { return StandingOutOnShades(preferred, face, 3.3); }
 
 QPixmap DrawGlyph(BitButton::Kind kind, bool enabled, const QColor& face, qreal ratio) {
-    const int size = 16;
+    const int size = kGlyphSize;
     QPixmap pixmap(QSize(size, size) * ratio);
     pixmap.setDevicePixelRatio(ratio);
     pixmap.fill(Qt::transparent);
@@ -314,7 +320,9 @@ BitButton::BitButton(Kind kind, QWidget* parent)
     });
 }
 
-QRect BitButton::CaptionRect() const { return rect().adjusted(2 + 2 + 16 + 1, 0, -(3 + 1 + 1), 0); }
+QRect BitButton::CaptionRect() const {
+    return rect().adjusted(kGlyphLeft + kGlyphSize + 1, 0, -(kFocusInset + 1 + 1), 0);
+}
 
 void BitButton::paintEvent(QPaintEvent*) {
     QPainter painter(this);
@@ -324,17 +332,15 @@ void BitButton::paintEvent(QPaintEvent*) {
     option.icon = QIcon();
     style()->drawControl(QStyle::CE_PushButtonBevel, &option, &painter, this);
 
-    const int margin = 2;
     const QPixmap glyph = DrawGlyph(kind_, isEnabled(), palette().color(QPalette::Button), devicePixelRatioF());
-    const int glyphSize = 16;
-    const QRect glyphRect(margin + 2, (height() - glyphSize) / 2, glyphSize, glyphSize);
-    painter.drawPixmap(glyphRect.topLeft(), glyph);
+    painter.drawPixmap(kGlyphLeft, (height() - kGlyphSize) / 2, glyph);
 
     QRect textRect = CaptionRect();
     if (isDown()) textRect.translate(1, 1);
     style()->drawItemText(&painter, textRect, Qt::AlignCenter | Qt::TextShowMnemonic, palette(), isEnabled(), text(),
                           QPalette::ButtonText);
-    if (hasFocus()) DrawFocusFrame(painter, rect().adjusted(3, 3, -3, -3), palette(), palette().color(QPalette::Button));
+    if (hasFocus()) DrawFocusFrame(painter, rect().adjusted(kFocusInset, kFocusInset, -kFocusInset, -kFocusInset), palette(),
+                                    palette().color(QPalette::Button));
 }
 
 // ScrollBar
